@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// A point or an offset. In the scene graph y grows upwards.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    friend constexpr bool operator==(Vec2, Vec2) = default;
+    friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vec2 operator*(Vec2 a, float factor) { return {a.x * factor, a.y * factor}; }
+};
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    constexpr Vec2 center() const { return {width / 2, height / 2}; }
+    friend constexpr bool operator==(Size, Size) = default;
+};
+
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    constexpr Size size() const { return {width, height}; }
+    constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+struct Color {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+
+    friend constexpr bool operator==(Color, Color) = default;
+};
+
+}  // namespace engine
