@@ -1,0 +1,47 @@
+#include "engine/platform/MainThread.h"
+
+#include <deque>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using Task = std::function<void()>;
+
+std::mutex mutex;
+std::deque<Task> tasks;
+
+std::size_t countTasks() {
+    const std::lock_guard lock(mutex);
+    return tasks.size();
+}
+
+Task takeTask() {
+    const std::lock_guard lock(mutex);
+    if (tasks.empty()) return {};
+    Task task = std::move(tasks.front());
+    tasks.pop_front();
+    return task;
+}
+
+}  // namespace
+
+void postToMainThread(Task task) {
+    const std::lock_guard lock(mutex);
+    tasks.push_back(std::move(task));
+}
+
+// Tasks are taken one at a time, so one that throws or drops the queue leaves it in order.
+void runMainThreadTasks() {
+    for (std::size_t left = countTasks(); left > 0; --left) {
+        if (const Task task = takeTask()) task();
+    }
+}
+
+void dropMainThreadTasks() {
+    std::deque<Task> dropped;  // destroyed after the lock is released
+    const std::lock_guard lock(mutex);
+    dropped.swap(tasks);
+}
+
+}  // namespace engine

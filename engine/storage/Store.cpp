@@ -1,0 +1,72 @@
+#include "engine/storage/Store.h"
+
+#include <utility>
+
+#include "engine/storage/SaveFile.h"
+
+namespace engine {
+
+Store& Store::instance() {
+    static Store store;
+    return store;
+}
+
+Store::Store() = default;
+Store::~Store() { close(); }
+
+Store::OpenResult Store::open(const std::string& path) {
+    close();
+    auto file = std::make_unique<SaveFile>(path);
+    Values values;
+    const OpenResult result = file->open(values);
+    damagedPath_ = file->damagedPath();
+    if (result == OpenResult::Opened || result == OpenResult::Recovered) {
+        file_ = std::move(file);
+        values_ = std::move(values);
+    }
+    return result;
+}
+
+void Store::close() {
+    flush();
+    file_.reset();
+    values_.clear();
+    changed_.clear();
+}
+
+template <class T>
+const T* Store::find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+bool Store::getBool(std::string_view key, bool fallback) const {
+    const auto* number = find<std::int64_t>(key);
+    return number && (*number == 0 || *number == 1) ? *number == 1 : fallback;
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    const auto* number = find<std::int64_t>(key);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    const auto* text = find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+void Store::set(std::string_view key, Stored value) {
+    const auto [entry, added] = values_.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    changed_.insert(entry->first);
+}
+
+bool Store::flush() {
+    if (changed_.empty()) return true;
+    if (!file_ || !file_->write(values_, changed_)) return false;
+    changed_.clear();
+    return true;
+}
+
+}  // namespace engine
