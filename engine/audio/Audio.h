@@ -4,7 +4,8 @@
 #include <string>
 
 /// Plays MP3 files. Every playback has an id; ids start at 1 and are never reused, and every call is
-/// harmless with an id whose sound is over. Main thread only.
+/// harmless with an id whose sound is over. The log tells "audio play <id> <name>" and "audio stop <id>".
+/// Main thread only.
 namespace engine::audio {
 
 constexpr int kNoSound = -1;
@@ -27,6 +28,7 @@ void pause(int id);
 void resume(int id);
 /// From 0 to 1.
 void setVolume(int id, float volume);
+float volume(int id);
 State state(int id);
 /// The callback runs on the main thread when the sound reaches its end; not when it is stopped.
 void setFinishCallback(int id, std::function<void()> callback);

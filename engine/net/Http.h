@@ -10,7 +10,8 @@
 namespace engine::http {
 
 struct Response {
-    bool succeeded = false;  ///< The whole body arrived, with a status of 200 to 299.
+    bool answered = false;   ///< A whole reply arrived, whatever its status.
+    bool succeeded = false;  ///< Answered with a status of 200 to 299.
     int status = 0;          ///< 0 when no reply came.
     std::string body;
     std::string error;  ///< Why it failed.

@@ -1,0 +1,132 @@
+#include "engine/net/Transfer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine::http {
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 256 << 20;
+constexpr long kMaxRedirects = 5;
+constexpr int kPollMilliseconds = 50;
+
+std::string urlPart(const std::string& url, CURLUPart which) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    curl_url_get(parsed.get(), which, &part, 0);
+    std::string text = part ? part : "";
+    curl_free(part);
+    return text;
+}
+
+bool isLoopback(const std::string& host) {
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+curl_off_t measure(CURL* easy, CURLINFO what) {
+    curl_off_t value = 0;
+    curl_easy_getinfo(easy, what, &value);
+    return value;
+}
+
+}  // namespace
+
+Transfer::Transfer(Request request, Timeouts timeouts, std::function<void(Response)> onDone)
+    : timeouts_(timeouts) {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    thread_ = std::thread(
+        [this, request = std::move(request), onDone = std::move(onDone)] { onDone(perform(request)); });
+}
+
+Transfer::~Transfer() {
+    abandoned_ = true;
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+}
+
+Response Transfer::perform(const Request& request) {
+    CURL* easy = curl_easy_init();
+    configure(easy, request.url);
+    curl_slist* headers = nullptr;
+    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+
+    Response response;
+    curl_multi_add_handle(multi_, easy);
+    response.error = pump(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi_, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+
+    response.status = static_cast<int>(status);
+    response.answered = response.error.empty();
+    response.succeeded = response.answered && status / 100 == 2;
+    if (response.answered) response.body = std::move(body_);
+    if (response.answered && !response.succeeded) response.error = "HTTP status " + std::to_string(status);
+    return response;
+}
+
+void Transfer::configure(CURL* easy, const std::string& url) {
+    const bool secure = urlPart(url, CURLUPART_SCHEME) == "https";
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (isLoopback(urlPart(url, CURLUPART_HOST))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
+
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+}
+
+std::string Transfer::pump(CURL* easy) {
+    lastHeard_ = Clock::now();
+    while (!abandoned_) {
+        int count = 0;
+        if (const CURLMcode code = curl_multi_perform(multi_, &count)) return curl_multi_strerror(code);
+        if (count == 0) {
+            const CURLMsg* message = curl_multi_info_read(multi_, &count);
+            const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
+            return result == CURLE_OK ? "" : curl_easy_strerror(result);
+        }
+        if (const curl_off_t length = measure(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length > 0) {
+            percent_ = static_cast<int>(std::min<curl_off_t>(body_.size() * 100 / length, 100));
+        }
+        const bool connecting = measure(easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
+        if (connecting) lastHeard_ = Clock::now();
+        if (Clock::now() - lastHeard_ > timeouts_.read) return "the server fell silent";
+        curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    return "cancelled";
+}
+
+std::size_t Transfer::onHeader(char*, std::size_t, std::size_t count, void* self) {
+    static_cast<Transfer*>(self)->lastHeard_ = Clock::now();
+    return count;
+}
+
+std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    if (transfer.body_.size() + count > kMaxBodyBytes) return 0;
+    transfer.body_.append(bytes, count);
+    transfer.lastHeard_ = Clock::now();
+    return count;
+}
+
+}  // namespace engine::http
