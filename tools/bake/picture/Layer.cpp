@@ -1,0 +1,171 @@
+#include "tools/bake/picture/Layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace bake {
+
+namespace {
+
+constexpr auto kTextColor = "#460000";
+// In font sizes: how far the baseline lies below the middle of the ink, and how wide an outline is drawn.
+constexpr double kBaseline = 0.36;
+constexpr double kOutlineWidth = 0.2;
+constexpr double kLineHeight = 1.25;
+
+void checkLayerKeys(const Json& layer, std::vector<std::string_view> own) {
+    own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "with", "move"});
+    checkKeys(layer, own);
+}
+
+void addVariations(Variation::ById& values, const Json& layer, const std::string& key) {
+    if (!layer.contains(key) || layer[key].is_null()) return;
+    if (!layer[key].is_object()) throw Error('"' + key + "\" takes an object");
+    for (const auto& [id, value] : layer[key].items()) {
+        const char* nothing = key == "with" ? "none" : "";
+        values[id] = value.is_null() ? nothing : within(id, [&] { return value.get<std::string>(); });
+    }
+}
+
+void writeDrawing(Svg& svg, const Json& layer, const Variation& variation, const Studio& studio) {
+    checkLayerKeys(layer, {"use", "box"});
+    std::string viewport;
+    svg.body += "<g";
+    if (layer.contains("box")) {
+        const auto [x, y, width, height] = numbers<4>(layer, "box");
+        appendAttribute(svg.body, "transform", svgTransform("translate", {x, y}));
+        appendAttribute(viewport, "width", svgNumber(width));
+        appendAttribute(viewport, "height", svgNumber(height));
+    }
+    svg.body += '>';
+    DrawingWriter(studio.art, variation, svg).write(layer["use"].get<std::string>(), viewport);
+    svg.body += "</g>";
+}
+
+std::string textLines(const Json& layer, double fontSize) {
+    const std::string text = layer["text"].get<std::string>();
+    const double lineHeight = layer.value("lineHeight", fontSize * kLineHeight);
+    double y = fontSize * kBaseline - lineHeight * std::ranges::count(text, '\n') / 2;
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line); y += lineHeight) {
+        out += R"(<text xml:space="preserve" y=")" + svgNumber(y) + "\">";
+        appendEscaped(out, line);
+        out += "</text>";
+    }
+    return out;
+}
+
+void writeText(std::string& out, const Json& layer) {
+    checkLayerKeys(layer, {"text", "fontSize", "color", "outline", "align", "lineHeight"});
+    static const std::map<std::string, std::string> kAnchors{
+        {"left", "start"}, {"center", "middle"}, {"right", "end"}};
+    const auto anchor = kAnchors.find(layer.value("align", "center"));
+    if (anchor == kAnchors.end()) throw Error("\"align\" is left, center or right");
+    const double fontSize = layer.value("fontSize", 32.0);
+    const std::string lines = textLines(layer, fontSize);
+
+    out += "<g";
+    appendAttribute(out, "font-size", svgNumber(fontSize));
+    appendAttribute(out, "text-anchor", anchor->second);
+    appendAttribute(out, "fill", layer.contains("color") ? colorOf(layer, "color") : kTextColor);
+    out += '>';
+    if (layer.contains("outline")) {
+        out += R"(<g stroke-linejoin="round")";
+        appendAttribute(out, "stroke", colorOf(layer, "outline"));
+        appendAttribute(out, "stroke-width", svgNumber(fontSize * kOutlineWidth));
+        out += '>' + lines + "</g>";
+    }
+    out += lines + "</g>";
+}
+
+void writeShown(Svg& svg, const Json& layer, const Variation& variation, const Studio& studio) {
+    if (layer.contains("use")) return writeDrawing(svg, layer, variation, studio);
+    if (layer.contains("text")) return writeText(svg.body, layer);
+    if (layer.contains("layers")) {
+        checkLayerKeys(layer, {"layers"});
+        for (const Json& inner : layer["layers"]) writeLayer(svg, inner, variation, studio);
+        return;
+    }
+    for (const auto& [name, kind] : studio.kinds) {
+        if (!layer.contains(name)) continue;
+        std::vector<std::string_view> keys(kind.options.begin(), kind.options.end());
+        keys.push_back(name);
+        checkLayerKeys(layer, keys);
+        return writeLayer(svg, kind.expand(layer), variation, studio);
+    }
+    throw Error("this layer shows nothing: " + layer.dump());
+}
+
+// Goes by the pixels, since geometry would count what a clip hides: roughly first, then from close by.
+std::array<double, 4> measure(const Svg& svg, Cache& cache) {
+    constexpr int kPixels = 512;
+    constexpr double kReach = 2048;
+    return Json::parse(cache.get("bounds" + svg.defs + svg.body, [&] {
+        std::array<double, 4> area{-kReach, -kReach, 2 * kReach, 2 * kReach};
+        for (const int margin : {2, 0}) {
+            const auto [x, y, width, height] = area;
+            const PixelRect shown =
+                renderSvg(svg.document(kPixels, kPixels, x, y, width, height), kPixels, kPixels)
+                    .bounds(margin);
+            area = {x + shown.x * width / kPixels, y + shown.y * height / kPixels,
+                    shown.width * width / kPixels, shown.height * height / kPixels};
+            if (shown.width == 0) break;
+        }
+        return Json(area).dump();
+    }));
+}
+
+}  // namespace
+
+void writeLayer(Svg& svg, const Json& layer, Variation variation, const Studio& studio) {
+    if (!layer.is_object()) throw Error("a layer is an object, not " + layer.dump());
+    addVariations(variation.swaps, layer, "with");
+    addVariations(variation.moves, layer, "move");
+
+    const auto [scaleX, scaleY] = scaleOf(layer);
+    std::string transform;
+    if (layer.contains("rotate")) transform += svgTransform("rotate", {layer["rotate"].get<double>()});
+    if (layer.contains("scale")) transform += svgTransform("scale", {scaleX, scaleY});
+    double scale = std::sqrt(std::abs(scaleX * scaleY));
+
+    if (layer.contains("fit")) {
+        Svg alone;
+        alone.body = "<g";
+        appendAttribute(alone.body, "transform", transform);
+        alone.body += '>';
+        writeShown(alone, layer, {variation.swaps, variation.moves}, studio);
+        alone.body += "</g>";
+        const auto [x, y, width, height] = measure(alone, studio.cache);
+        const auto [left, top, roomWide, roomHigh] = numbers<4>(layer, "fit");
+        const double factor = width > 0 ? std::min(roomWide / width, roomHigh / height) : 1;
+        transform = svgTransform("translate", {left + roomWide / 2, top + roomHigh / 2}) +
+                    svgTransform("scale", {factor}) +
+                    svgTransform("translate", {-x - width / 2, -y - height / 2}) + transform;
+        scale *= factor;
+    }
+    if (layer.contains("at")) {
+        const auto [x, y] = numbers<2>(layer, "at");
+        transform = svgTransform("translate", {x, y}) + transform;
+    }
+
+    variation.scale *= scale;
+    svg.body += "<g";
+    appendAttribute(svg.body, "transform", transform);
+    if (layer.contains("opacity"))
+        appendAttribute(svg.body, "opacity", svgNumber(layer["opacity"].get<double>()));
+    svg.body += '>';
+    writeShown(svg, layer, variation, studio);
+    svg.body += "</g>";
+}
+
+std::string colorOf(const Json& object, const std::string& key) {
+    const Json& color = required(object, key);
+    if (!color.is_string() || !isHexColor(color.get<std::string>())) {
+        throw Error('"' + key + "\" takes a colour such as \"#fffaf0\", not " + color.dump());
+    }
+    return color;
+}
+
+}  // namespace bake

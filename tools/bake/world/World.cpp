@@ -1,0 +1,7 @@
+#include "tools/bake/world/World.h"
+
+namespace bake {
+
+void planWorld(Plan&) {}
+
+}  // namespace bake
