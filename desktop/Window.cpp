@@ -1,0 +1,102 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr Size kShape{640, 1136};
+constexpr float kShareOfDesktop = 0.9f;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Without a display SDL settles for a driver that shows nothing.
+bool hasDisplay() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "dummy";
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+void startVideo(const ContextAttributes& attributes) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+Size fittingSize() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kShape;
+    return letterbox({std::min(static_cast<float>(room.w), kShape.width),
+                      std::min(static_cast<float>(room.h) * kShareOfDesktop, kShape.height)})
+        .size();
+}
+
+}  // namespace
+
+Window::Window(const ContextAttributes& attributes)
+    : window_(nullptr, SDL_DestroyWindow), sdl_(nullptr, SDL_DestroyRenderer) {
+    startVideo(attributes);
+    const Size size = fittingSize();
+    // Asking for OpenGL at once spares the renderer from making the window a second time.
+    for (const Uint32 surface : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        if (window_) break;
+        window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(size.width), static_cast<int>(size.height),
+                                       surface | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    }
+    if (!window_) fail("Cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), 160, 284);
+    sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!sdl_) fail("Cannot draw in the window");
+    renderer_.emplace(sdl_.get());
+}
+
+Window::~Window() = default;
+
+Rect Window::gameArea() const { return letterbox(pixelSize()); }
+
+Vec2 Window::toPixels(int mouseX, int mouseY) const {
+    int width = 1;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return Vec2{static_cast<float>(mouseX), static_cast<float>(mouseY)} *
+           (pixelSize().width / static_cast<float>(width));
+}
+
+void Window::present() { SDL_RenderPresent(sdl_.get()); }
+
+Size Window::pixelSize() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Rect letterbox(Size surface) {
+    const float scale = std::min(surface.width / kShape.width, surface.height / kShape.height);
+    const float width = std::max(1.0f, std::round(kShape.width * scale));
+    const float height = std::max(1.0f, std::round(kShape.height * scale));
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
+            height};
+}
+
+void tellPlayer(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kTitle, message.c_str());
+    if (hasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
+}
+
+}  // namespace desktop

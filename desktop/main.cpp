@@ -1,0 +1,63 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "Classes/scenes/GameApp.h"
+#include "desktop/MainLoop.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Runtime.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path installDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+fs::path writableDir() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return fs::absolute(dataHome) / "mossbell";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        throw std::runtime_error("Neither XDG_DATA_HOME nor HOME says where to keep the save.");
+    return fs::absolute(home) / ".local/share/mossbell";
+}
+
+void checkSave(Store::OpenResult state) {
+    switch (state) {
+        case Store::OpenResult::Opened:
+            return;
+        case Store::OpenResult::Recovered:
+            return desktop::tellPlayer(
+                "The save was damaged, so a new game begins. The old file is kept as\n" +
+                Store::instance().damagedPath());
+        case Store::OpenResult::InUse:
+            throw std::runtime_error("The game is already running on this save.");
+        case Store::OpenResult::Failed:
+            throw std::runtime_error("The save in " + writableDir().string() + " cannot be opened.");
+    }
+}
+
+void play() {
+    GameApp application;
+    desktop::Window window(application.contextAttributes());
+    const Runtime runtime(installDir() / "assets", writableDir());
+    checkSave(runtime.saveState());
+    try {
+        desktop::runMainLoop(application, window);
+    } catch (const std::exception& error) {
+        log("stopped: %s", error.what());
+        throw;
+    }
+}
+
+}  // namespace
+
+int main() {
+    try {
+        play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        desktop::tellPlayer(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory, as 0xAARRGGBB, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
+    static Image load(const std::string& file);
+
+    std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
+    bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/platform/MainThread.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void renderToFile(const Node& node, int width, int height, const std::string& path,
+                  std::function<void(bool saved)> callback) {
+    Renderer& renderer = Renderer::current();
+    const Transform upsideDown{1, 0, 0, -1, 0, static_cast<float>(height)};
+    const Image image = renderer.drawOffscreen(width, height, [&] { node.visit(renderer, upsideDown); });
+    postToMainThread(std::bind_front(std::move(callback), image.savePng(path)));
+}
+
+}  // namespace engine

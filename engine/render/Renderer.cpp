@@ -1,0 +1,134 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <numbers>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+/// Rounds the edges rather than the size, so that neighbours still meet.
+SDL_Rect snapped(Rect area) {
+    const auto snap = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
+    const int left = snap(area.x);
+    const int top = snap(area.y);
+    return {left, top, snap(area.x + area.width) - left, snap(area.y + area.height) - top};
+}
+
+Rect overlap(Rect a, Rect b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0f, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0.0f, std::min(a.y + a.height, b.y + b.height) - top)};
+}
+
+bool isEmpty(Rect area) { return !(area.width > 0 && area.height > 0); }
+
+Uint8 toByte(float alpha) { return static_cast<Uint8>(alpha * 255 + 0.5f); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() { currentRenderer = nullptr; }
+
+Renderer& Renderer::current() {
+    if (!currentRenderer) throw std::logic_error("there is no renderer");
+    return *currentRenderer;
+}
+
+void Renderer::clear() {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::fill(Rect area, Color color, float alpha) {
+    if (!clips_.empty()) area = overlap(area, clips_.back());
+    if (isEmpty(area)) return;
+    const SDL_Rect pixels = snapped(area);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, toByte(alpha));
+    SDL_RenderFillRect(sdl_, &pixels);
+}
+
+void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
+                        float alpha) {
+    const Rect bounds = toTarget.bounds(quad);
+    if (isEmpty(source) || isEmpty(clips_.empty() ? bounds : overlap(bounds, clips_.back()))) return;
+    SDL_Texture* uploaded = texture.upload(sdl_);
+    if (!uploaded) return;
+
+    // The target's y runs downwards, so an unmirrored picture has a negative determinant.
+    const bool mirrored = toTarget.a * toTarget.d - toTarget.b * toTarget.c > 0;
+    const float degrees = toTarget.c == 0 && toTarget.d < 0
+                              ? 0
+                              : std::atan2(toTarget.c, -toTarget.d) * 180 / std::numbers::pi_v<float>;
+    const bool covers = texture.isOpaque() && alpha >= 1 && degrees == 0;
+    SDL_SetTextureBlendMode(uploaded, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(uploaded, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(uploaded, toByte(alpha));
+
+    Rect area = bounds;
+    if (degrees != 0) {
+        area.width = quad.width * std::hypot(toTarget.a, toTarget.b);
+        area.height = quad.height * std::hypot(toTarget.c, toTarget.d);
+        area.x = bounds.center().x - area.width / 2;
+        area.y = bounds.center().y - area.height / 2;
+    }
+    SDL_FRect to{area.x, area.y, area.width, area.height};
+    if (software_) {  // It would truncate, and letters would dance on their line.
+        const SDL_Rect whole = snapped(area);
+        to = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+    }
+    const SDL_Rect from = snapped(source);
+    SDL_RenderCopyExF(sdl_, uploaded, &from, &to, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::pushClip(Rect area) {
+    clips_.push_back(clips_.empty() ? area : overlap(area, clips_.back()));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{} : snapped(clips_.back());
+    SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clip);
+}
+
+Image Renderer::readPixels(Rect area) {
+    const SDL_Rect from = snapped(area);
+    Image image{from.w, from.h, std::vector<std::uint32_t>(static_cast<std::size_t>(from.w * from.h))};
+    const bool read =
+        SDL_RenderReadPixels(sdl_, &from, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), from.w * 4) == 0;
+    return read ? std::move(image) : Image{};
+}
+
+Image Renderer::drawOffscreen(int width, int height, const std::function<void()>& paint) {
+    SDL_Texture* surface =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!surface) return {};
+    Image image;
+    if (SDL_SetRenderTarget(sdl_, surface) == 0) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(sdl_);
+        paint();
+        image = readPixels({0, 0, static_cast<float>(width), static_cast<float>(height)});
+        SDL_SetRenderTarget(sdl_, nullptr);
+    }
+    SDL_DestroyTexture(surface);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Transform.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Draws on the host's SDL renderer, in pixels from the top left corner. There is one at a time, and every
+/// texture must be gone before it is.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+    static Renderer& current();
+
+    void clear();
+    void fill(Rect area, Color color, float alpha);
+    /// Draws the `source` pixels of a texture over `quad`, a rectangle of a node's space.
+    void drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
+                  float alpha);
+
+    /// Limits drawing to the part of `area` that the clips already pushed allow.
+    void pushClip(Rect area);
+    void popClip();
+
+    /// What has been drawn in `area`; empty when it cannot be read.
+    Image readPixels(Rect area);
+    /// What `paint` draws on a transparent surface of that size; empty when there can be no such surface.
+    Image drawOffscreen(int width, int height, const std::function<void()>& paint);
+
+private:
+    void applyClip();
+
+    SDL_Renderer* sdl_;
+    bool software_ = false;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine

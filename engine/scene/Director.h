@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace engine {
+
+/// Where the game is shown: a rectangle of the host's surface, in pixels from its top left corner.
+struct View {
+    std::string name;
+    Rect frame;
+};
+
+/// Runs the scenes. A host gives it a view, then calls `step` and `draw` once a frame and passes input on.
+class Director {
+public:
+    using CaptureCallback = std::function<void(bool saved, const std::string& path)>;
+
+    static Director& instance();
+
+    // The screen.
+    bool hasView() const { return view_.has_value(); }
+    void setView(View view) { view_ = std::move(view); }
+    /// Fixes the window's width in design points; its height follows the shape that the view has now.
+    void setDesignSize(Size size);
+    /// The window in design points.
+    Size winSize() const { return winSize_; }
+    /// The view in pixels.
+    Size frameSize() const { return view_.value().frame.size(); }
+    /// From design points to the host's pixels: the one transform for drawing and for input.
+    Transform toPixels() const;
+
+    // Scenes.
+    Scene* runningScene() const { return scene_.get(); }
+    /// Takes effect at the start of the next frame, when the old scene leaves and is destroyed.
+    void replaceScene(RefPtr<Scene> scene) { nextScene_ = std::move(scene); }
+    /// A tree of the host's own above every scene: it gets touches first and is in no capture.
+    Node& overlay();
+    void keepUntilDispatched(RefPtr<Node> node) { removed_.push_back(std::move(node)); }
+
+    // Time.
+    double animationInterval() const { return animationInterval_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    /// While the animation is stopped, frames neither pass nor are drawn.
+    bool isAnimating() const { return animating_; }
+    void startAnimation() { animating_ = true; }
+    void stopAnimation();
+    /// While paused, the scene is drawn but its actions and timers stand still.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+
+    /// Saves the next drawn frame as a PNG in the writable directory.
+    void captureScreen(const std::string& fileName, CaptureCallback callback);
+    bool isCapturePending() const { return !captures_.empty(); }
+
+    // For the host.
+    void step(float seconds);
+    void draw(Renderer& renderer);
+    void touch(TouchEventType phase, Vec2 pixel);
+    /// Scrolls the list under the pointer by that many design points, upwards when positive.
+    void turnWheel(Vec2 pixel, float points);
+    void releaseKey(int key);
+    const Node::Children& touchClaimers() const { return touches_.claimers(); }
+    /// The node at which a touch there would stop; null when there is none.
+    Node* swallowerAt(Vec2 point) const { return TouchDispatcher::swallowerAt(roots(), point); }
+    /// Ends the scenes and returns to the state before launch.
+    void shutDown();
+
+private:
+    template <class Wanted>
+    static void collect(Node& node, Wanted wanted, Node::Children& found);
+
+    Node::Children roots() const;
+    void switchScene();
+    void endScene();
+    void releaseRemoved();
+    void finishCaptures(Renderer& renderer);
+
+    std::optional<View> view_;
+    Size winSize_;
+    RefPtr<Scene> scene_;
+    RefPtr<Scene> nextScene_;
+    RefPtr<Node> overlay_;
+    Node::Children removed_;
+    TouchDispatcher touches_;
+    std::vector<std::pair<std::string, CaptureCallback>> captures_;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/scene/Notifications.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::notifications {
+namespace {
+
+struct Observer {
+    const void* owner;
+    std::string name;
+    std::function<void(Ref*)> handler;
+    bool removed = false;
+};
+
+std::vector<std::shared_ptr<Observer>> observers;
+
+}  // namespace
+
+void post(std::string_view name, Ref* object) {
+    std::vector<std::shared_ptr<Observer>> addressed;
+    for (const auto& observer : observers) {
+        if (observer->name == name) addressed.push_back(observer);
+    }
+    for (const auto& observer : addressed) {
+        if (!observer->removed) observer->handler(object);
+    }
+}
+
+void addObserver(const void* owner, std::string_view name, std::function<void(Ref*)> handler) {
+    observers.push_back(std::make_shared<Observer>(owner, std::string(name), std::move(handler)));
+}
+
+void removeObservers(const void* owner) {
+    std::erase_if(observers, [owner](const auto& observer) {
+        observer->removed = observer->owner == owner;
+        return observer->removed;
+    });
+}
+
+}  // namespace engine::notifications

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+
+/// The notification centre. Posts are synchronous and may nest; an observer that is removed during a post
+/// is skipped, and one that is added during it is not called. Nodes use Node::observe.
+namespace engine::notifications {
+
+void post(std::string_view name, Ref* object = nullptr);
+void addObserver(const void* owner, std::string_view name, std::function<void(Ref*)> handler);
+void removeObservers(const void* owner);
+
+}  // namespace engine::notifications

@@ -1,0 +1,76 @@
+#include "engine/scene/TouchDispatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+void tell(const Node::Children& nodes, void (Node::*phase)(const Touch&), Touch touch) {
+    for (const auto& node : nodes) {
+        if (node->isRunning()) (node.get()->*phase)(touch);
+    }
+}
+
+}  // namespace
+
+void TouchDispatcher::begin(const Node::Children& roots, Vec2 location) {
+    if (touch_) return;
+    const Touch touch{location, location, location};
+    touch_ = touch;
+    Node::Children hit;
+    for (const auto& root : roots) collectHit(*root, location, hit);
+    for (const auto& node : hit) {
+        if (!node->isRunning() || !node->onTouchBegan(touch)) continue;
+        claimers_.push_back(node);
+        if (node->touchMode() == TouchMode::Swallows) break;
+    }
+}
+
+void TouchDispatcher::move(const Node::Children& roots, Vec2 location) {
+    if (!touch_) return;
+    const auto listeners = followTo(roots, location);
+    tell(listeners, &Node::onTouchMoved, *touch_);
+}
+
+void TouchDispatcher::end(const Node::Children& roots, Vec2 location) {
+    if (!touch_) return;
+    const auto listeners = followTo(roots, location);
+    claimers_.clear();
+    tell(listeners, &Node::onTouchEnded, *std::exchange(touch_, std::nullopt));
+}
+
+void TouchDispatcher::cancel() {
+    if (touch_)
+        tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, *std::exchange(touch_, std::nullopt));
+}
+
+Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
+    Node::Children hit;
+    for (const auto& root : roots) collectHit(*root, location, hit);
+    const auto found =
+        std::ranges::find(hit, TouchMode::Swallows, [](auto& node) { return node->touchMode(); });
+    return found == hit.end() ? nullptr : found->get();
+}
+
+void TouchDispatcher::collectHit(Node& node, Vec2 location, Node::Children& hit) {
+    if (!node.isVisible() || (node.clipsChildren() && !node.covers(location))) return;
+    std::for_each(node.children_.rbegin(), node.children_.rend(),
+                  [&](auto& child) { collectHit(*child, location, hit); });
+    if (node.touchMode() != TouchMode::Deaf && node.isHitBy(location)) hit.emplace_back(&node);
+}
+
+void TouchDispatcher::collectClaimers(Node& node, Node::Children& found) const {
+    std::for_each(node.children_.rbegin(), node.children_.rend(),
+                  [&](auto& child) { collectClaimers(*child, found); });
+    if (std::ranges::count(claimers_, &node, &RefPtr<Node>::get) > 0) found.emplace_back(&node);
+}
+
+/// Moves the touch, and gives its claimers in their present drawing order.
+Node::Children TouchDispatcher::followTo(const Node::Children& roots, Vec2 location) {
+    touch_->previous = std::exchange(touch_->location, location);
+    Node::Children found;
+    for (const auto& root : roots) collectClaimers(*root, found);
+    return found;
+}
+
+}  // namespace engine

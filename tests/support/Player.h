@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Director.h"
+#include "tests/support/Host.h"
+
+namespace support {
+
+/// Plays with real touches. What cannot be done, such as tapping a button that something covers, throws.
+///
+/// A node is named by a path such as "btnClose" or "imgPointBase/textPoint", whose earlier names are any of
+/// its ancestors. Of the nodes on screen that fit, the one drawn on top is meant.
+class Player {
+public:
+    explicit Player(Host& host) : host_(host) {}
+
+    /// Taps the middle of the node; it, or a node below it in the tree, must take the touch. One frame
+    /// passes.
+    void tap(engine::Node& node);
+    void tap(std::string_view path, int times = 1);
+    /// Taps a point of the screen, whatever is there.
+    void tapAt(engine::Vec2 point);
+    void drag(engine::Vec2 from, engine::Vec2 to, Seconds time = Seconds(0.2));
+    void touch(engine::TouchEventType phase, engine::Vec2 point);
+    /// Drags the list or the pages around the node until its middle is in view.
+    void scrollTo(engine::Node& node);
+
+    void wait(Seconds time) { host_.step(time); }
+    /// Steps frames until the condition holds; throws when it has not within the limit.
+    void waitUntil(const std::function<bool()>& condition, Seconds limit = Seconds(30));
+    /// Puts the game in the background for that long.
+    void goAwayFor(Seconds time);
+
+    bool sees(std::string_view path) const { return !visible(path).empty(); }
+    template <class T>
+    bool sees() const {
+        return !all<T>().empty();
+    }
+    template <class T = engine::Node>
+    T& find(std::string_view path) const {
+        return first(only<T>(visible(path)), path);
+    }
+    template <class T>
+    T& find() const {
+        return first(all<T>(), typeid(T).name());
+    }
+    /// The nodes of that class on screen, topmost first.
+    template <class T>
+    std::vector<T*> all() const {
+        return only<T>(visible(""));
+    }
+    /// The text of a label.
+    const std::string& reads(std::string_view path) const;
+    /// Whether some label on screen contains the words.
+    bool seesText(std::string_view words) const;
+
+    static engine::Vec2 middleOf(const engine::Node& node);
+
+private:
+    std::vector<engine::Node*> visible(std::string_view path) const;
+
+    template <class T>
+    static std::vector<T*> only(const std::vector<engine::Node*>& nodes) {
+        std::vector<T*> found;
+        for (engine::Node* node : nodes) {
+            if (auto* fitting = dynamic_cast<T*>(node)) found.push_back(fitting);
+        }
+        return found;
+    }
+    template <class T>
+    static T& first(const std::vector<T*>& nodes, std::string_view what) {
+        if (nodes.empty()) throw std::runtime_error("not on screen: " + std::string(what));
+        return *nodes.front();
+    }
+
+    Host& host_;
+};
+
+}  // namespace support
