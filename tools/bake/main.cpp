@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tools/bake/Bake.h"
 #include "tools/bake/Content.h"
 #include "tools/bake/Preview.h"
 
@@ -15,6 +16,26 @@ std::string nearestContent() {
         if (fs::is_directory(folder / "content/art")) return folder / "content";
     }
     return "content";
+}
+
+int bakeContent(const Arguments& arguments) {
+    bake::Options options{arguments[1], arguments[1] + "/bake-cache", {}};
+    for (size_t i = 2; i < arguments.size(); i += 2) {
+        if (i + 1 == arguments.size()) throw bake::Error(arguments[i] + " needs a folder");
+        if (arguments[i] == "--cache") {
+            options.cacheFolder = arguments[i + 1];
+        } else if (arguments[i] == "--code") {
+            options.codeFolders.push_back(arguments[i + 1]);
+        } else {
+            throw bake::Error("unknown option " + arguments[i]);
+        }
+    }
+    bake::Plan plan(arguments[0]);
+    bake::planContent(plan);
+    const bake::Report report = bake::bakePlan(plan, options);
+    for (const std::string& error : report.errors) std::cerr << "error: " << error << '\n';
+    std::cout << "Baked " << report.files << " files, of which " << report.written << " changed\n";
+    return report.errors.empty() ? 0 : 1;
 }
 
 int preview(const Arguments& arguments) {
@@ -38,7 +59,8 @@ int preview(const Arguments& arguments) {
 int main(int argc, char** argv) {
     try {
         const Arguments arguments(argv + 1, argv + argc);
-        return preview(arguments);
+        const bool baking = arguments.size() >= 2 && fs::is_directory(arguments[0] + "/art");
+        return baking ? bakeContent(arguments) : preview(arguments);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@ namespace bake {
 
 /// The contents of a file, text or not.
 using Bytes = std::string;
+
+/// Files by their paths.
+using FileSet = std::map<std::string, Bytes>;
 
 std::optional<Bytes> readFile(const std::string& path);
 
