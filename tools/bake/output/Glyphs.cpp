@@ -9,6 +9,9 @@ namespace bake {
 
 namespace {
 
+// The unit for 10^24 in the game's table of number units. No typeface has it, and no number gets that large.
+constexpr char32_t kUnreachableUnit = U'\U00025771';
+
 bool isWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
 
 /// Takes everything up to and including `end` off the front of `text`, and gives what came before `end`.
@@ -53,7 +56,8 @@ void collectGlyphs(Glyphs& glyphs, std::string_view text, const std::string& sou
     bool logging = false;
     const auto add = [&](std::string_view literal) {
         for (const char32_t c : charactersOf(literal)) {
-            if (std::string& blamed = glyphs[c]; blamed.empty() && !logging) blamed = source;
+            std::string& blamed = glyphs[c];
+            if (blamed.empty() && !logging && c != kUnreachableUnit) blamed = source;
         }
     };
     const auto take = [&](std::string_view start) {
@@ -76,7 +80,8 @@ void collectGlyphs(Glyphs& glyphs, std::string_view text, const std::string& sou
         } else if (isWordCharacter(text[0])) {
             // The apostrophes in 1'000 are part of the number.
             const bool number = std::isdigit(text[0]);
-            const auto end = std::ranges::find_if_not(text, [&](char c) { return isWordCharacter(c) || (number && c == '\''); });
+            const auto end = std::ranges::find_if_not(
+                text, [&](char c) { return isWordCharacter(c) || (number && c == '\''); });
             logging = logging || text.starts_with("log");
             text.remove_prefix(end - text.begin());
         } else {
