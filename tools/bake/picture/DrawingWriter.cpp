@@ -239,7 +239,8 @@ std::string DrawingWriter::define(Drawing drawing, int depth) {
     }
     out += '>';
     writeElement(out, node, context, id);
-    svg_.defs += out + "</g>";
+    out += "</g>";
+    svg_.defs += node.name() == std::string_view("clipPath") ? ungroupedClip(out) : out;
     return defined_[node] = "url(#" + id + ")";
 }
 

@@ -13,6 +13,7 @@ constexpr auto kTextColor = "#460000";
 constexpr double kBaseline = 0.36;
 constexpr double kOutlineWidth = 0.2;
 constexpr double kLineHeight = 1.25;
+constexpr std::array kAiryMarks{"！", "？", "。", "，"};
 
 void checkLayerKeys(const Json& layer, std::vector<std::string_view> own) {
     own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "with", "move"});
@@ -47,10 +48,16 @@ std::string textLines(const Json& layer, double fontSize) {
     const std::string text = layer["text"].get<std::string>();
     const double lineHeight = layer.value("lineHeight", fontSize * kLineHeight);
     double y = fontSize * kBaseline - lineHeight * std::ranges::count(text, '\n') / 2;
+    const bool centered = layer.value("align", "center") == "center";
     std::string out;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line); y += lineHeight) {
-        out += R"(<text xml:space="preserve" y=")" + svgNumber(y) + "\">";
+        // A full-width mark is mostly air, which would push a centred line to the left.
+        const bool airy = centered && std::ranges::any_of(kAiryMarks, [&](auto mark) { return line.ends_with(mark); });
+        out += R"(<text xml:space="preserve")";
+        if (airy) appendAttribute(out, "x", svgNumber(fontSize / 4));
+        appendAttribute(out, "y", svgNumber(y));
+        out += '>';
         appendEscaped(out, line);
         out += "</text>";
     }

@@ -1,6 +1,8 @@
 #include "tools/bake/picture/Svg.h"
 
 #include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace bake {
 
@@ -43,6 +45,26 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
     out.append(" ").append(name).append("=\"");
     appendEscaped(out, value);
     out += '"';
+}
+
+std::string ungroupedClip(const std::string& markup) {
+    pugi::xml_document document;
+    document.load_string(markup.c_str());
+    pugi::xml_node clip = document.select_node("//clipPath").node();
+    while (const pugi::xml_node group = clip.child("g")) {
+        while (pugi::xml_node child = group.first_child()) {
+            const std::string transform =
+                std::string(group.attribute("transform").value()) + ' ' + child.attribute("transform").value();
+            child.remove_attribute("transform");
+            if (transform != " ") child.append_attribute("transform") = transform.c_str();
+            if (!child.attribute("clip-rule")) child.append_copy(group.attribute("clip-rule"));
+            clip.insert_move_before(child, group);
+        }
+        clip.remove_child(group);
+    }
+    std::ostringstream out;
+    document.print(out, "", pugi::format_raw);
+    return out.str();
 }
 
 bool isHexColor(std::string_view text) {

@@ -27,6 +27,9 @@ void appendEscaped(std::string& out, std::string_view text);
 /// Appends ` name="value"`, unless the value is empty.
 void appendAttribute(std::string& out, std::string_view name, std::string_view value);
 
+/// Dissolves the groups inside the <clipPath> in `markup`, which may only hold shapes.
+std::string ungroupedClip(const std::string& markup);
+
 /// Whether `text` is "#rgb" or "#rrggbb", with or without an alpha.
 bool isHexColor(std::string_view text);
 
