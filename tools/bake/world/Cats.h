@@ -1,12 +1,11 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace bake {
+#include "tools/bake/Plan.h"
 
-class Plan;
+namespace bake {
 
 /// Every frame of a cat is centred on the point this many cat units above its feet.
 inline constexpr double kCatMiddle = 70;
@@ -19,9 +18,9 @@ struct Stance {
     bool flip = false;
 };
 
-/// Plans the sheets and icons of every cat. Returns, by id, what the room table says of the cat itself:
-/// "id", "name", "needTap", "foodMax", "isMovieCharacter", "picInfos" and "motions". A cat that no stage
-/// has placed has no entry in `stances`.
-std::map<int, nlohmann::json> planCats(Plan& plan, const std::map<int, Stance>& stances);
+/// Plans the sheets and icons of every cat and adds the "cat" layer. Returns, by id, what the room table
+/// says of the cat itself: "id", "name", "needTap", "foodMax", "isMovieCharacter", "picInfos" and "motions".
+/// A cat without a stance keeps the pose of its portrait.
+std::map<int, Json> planCats(Plan& plan, const std::map<int, Stance>& stances);
 
 }  // namespace bake
