@@ -44,7 +44,7 @@ void Workshop::draw(const std::string& name, const std::string& elements) const 
 
 Report Workshop::bake(const std::function<void(Plan&)>& more) const {
     Plan plan(folder + "/content");
-    planContent(plan);
+    planPlainSources(plan);
     plan.from("more", [&] { more(plan); });
     return bakePlan(plan, options);
 }

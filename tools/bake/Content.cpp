@@ -35,13 +35,17 @@ void planTables(Plan& plan, const std::string& folder) {
 
 }  // namespace
 
-void planContent(Plan& plan) {
+void planPlainSources(Plan& plan) {
     for (const std::string& source : plan.sources("pictures")) {
         plan.read(source, [&](const Json& json) { planPictures(plan, json); });
     }
     planLayouts(plan);
     planTables(plan, "infos");
     planTables(plan, "gameInfos");
+}
+
+void planContent(Plan& plan) {
+    planPlainSources(plan);
     plan.from("content", [&] { planWorld(plan); });
 }
 

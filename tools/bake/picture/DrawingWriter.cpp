@@ -33,11 +33,6 @@ std::string_view linkOf(pugi::xml_node node) {
     return node.attribute("href").as_string(node.attribute("xlink:href").value());
 }
 
-// A clip may not hold a group, so there a "use" stays a link instead of being written out.
-bool isWrittenOut(pugi::xml_node node) {
-    return node.name() == std::string_view("use") && node.parent().name() != std::string_view("clipPath");
-}
-
 bool isRelative(pugi::xml_node use) {
     return std::string_view(use.attribute("x").value()).ends_with('%') ||
            std::string_view(use.attribute("y").value()).ends_with('%');
@@ -81,13 +76,13 @@ void DrawingWriter::writeElement(std::string& out, pugi::xml_node node, Context 
                                  std::string_view id) {
     checkDepth(++context.depth, *context.file);
     const std::string_view kind = node.name();
-    const std::string_view tag = isWrittenOut(node) ? "g" : kind == "symbol" ? "svg" : kind;
+    const std::string_view tag = kind == "use" ? "g" : kind == "symbol" ? "svg" : kind;
     out.append("<").append(tag);
     appendAttribute(out, "id", id);
     if (kind == "symbol") out += context.viewport;
     writeAttributes(out, node, context);
     out += '>';
-    if (isWrittenOut(node)) {
+    if (kind == "use") {
         writeUse(out, node, context);
     } else {
         writeChildren(out, node, context);
@@ -150,7 +145,7 @@ void DrawingWriter::writeAttributes(std::string& out, pugi::xml_node node, Conte
         writeAttribute(out, attribute, context);
     }
     appendAttribute(out, "transform", transformOf(node));
-    if (!isWrittenOut(node) && !linkOf(node).empty()) {
+    if (tag != "use" && !linkOf(node).empty()) {
         const std::string url = resolve(linkOf(node), context);
         if (url.starts_with(kUrl))
             appendAttribute(out, "href", url.substr(kUrl.size(), url.size() - kUrl.size() - 1));
