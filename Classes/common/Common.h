@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Classes/common/GameTypes.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace common {
+
+/// The rules and tools that all screens share, and the base of the scenes' layers. The tables and the
+/// lists of sounds are filled only in the one instance that getInstance() returns.
+class Common : public engine::Layer {
+public:
+    struct StartedSound {
+        std::string key;
+        int audioId = 0;
+    };
+
+    // Room data (Common.cpp)
+    /// Reads "infos/Room.plist" on first use; throws DataError when it lacks a required entry.
+    static Common* getInstance();
+    static void destroyInstance();
+    /// Room 1 to 3 is that stage, with its "main" and "subs"; room 4 is none.
+    static const engine::ValueMap& getRoomInfo(int roomNo);
+    /// Empty for an unknown id.
+    static engine::ValueMap getCharaInfo(int id);
+    /// The days that one feeding lasts.
+    static int foodMax(const engine::ValueMap& charaInfo);
+    static bool mapKeyExists(const engine::ValueMap& map, std::string_view key) { return map.contains(key); }
+
+    // Clock and calendar (Calendar.cpp)
+    static int getNowTime();
+    static int getNowHour();
+    /// Reads "2026-12-20 08:30:00" as local time and adds an hour; now when it cannot be read.
+    static int getTime(const char* text);
+    /// The local date `days` days from now, filled into `pattern` as year, month and day.
+    static std::string getNowTimeYMD(const char* pattern, int days);
+    /// The date as it ends the names of saved keys.
+    static std::string dayKey(int days = 0) { return getNowTimeYMD("%d-%d-%d", days); }
+    static TimeDivision getTimeDivision();
+    static int getWeekday(int year, int month, int day);
+    /// The developer panel's weekday, if it has set one.
+    static int getTodayWeekday();
+    static bool isShopSale() { return getShopSaleStageNo() != 0; }
+    /// 0 on a day without a sale.
+    static int getShopSaleStageNo();
+    static bool isBonusButterfly();
+    static bool isBonusTap();
+
+    // Chance, paging and unlocks (Rules.cpp)
+    static bool execProbability(int percent);
+    /// From 0 up to, but not including, 1.
+    static float getRandomDecimalFraction();
+    /// One step up or down; past an end it wraps when `loop` and stays otherwise.
+    static int getNextNumber(int current, int max, int min, bool up, bool loop);
+    // The close-up taps that each part of a picture-book page takes.
+    static int getPicBookOpenPersonality();
+    static int getPicBookOpenFavorite();
+    static int getPicBookOpenDescription();
+    // What levels 1 to 3 take in all; 0 for any other level.
+    static int getPicBookOpenTotalTapCount(int level);
+    static int getPicBookOpenTotalMovieCount(int level);
+    /// Whether the app that "infos/AppBonus.plist" lists under this number is installed.
+    static bool isAppBonus(int number);
+    static int getInstalledCount();
+    /// Whether a stage has its horror item placed; isHorror() asks it of the stage shown last.
+    static bool isHorrorStage(int stageNo);
+    static bool isHorror();
+
+    // Leaving home (LeavingHome.cpp)
+    /// Sends hungry cats away, on at most one occasion a day and one for each day that the player stayed
+    /// away. Returns their ids, the cat unlocked first in front.
+    static std::vector<int> checkLeavingHome();
+
+    // Download packages (Packages.cpp)
+    /// An entry of "infos/DownloadFile.plist".
+    static engine::ValueMap getDownloadPackage(int package);
+    /// Whether all files of the package are in the writable directory.
+    static bool zipFileDataExists(int package);
+    /// The package that this cat needs and lacks, if it is unlocked.
+    static std::vector<int> checkDownloadFile(int id);
+    /// All packages that some unlocked cat lacks.
+    static std::vector<int> checkDownloadFile();
+
+    // Pictures and ads (Presentation.cpp)
+    /// Moves the node's children, except "layerGray", so that they keep their distance from the top edge.
+    static void setNodeHeightPosition(engine::Node& node);
+    /// A path that contains `marker` names an installed or downloaded file, any other a sprite frame.
+    /// Null when there is no such frame; a missing file gives an empty picture.
+    static engine::RefPtr<engine::Sprite> createSpriteLocalOrPlist(const std::string& path,
+                                                                   std::string_view marker,
+                                                                   engine::Vec2 anchor,
+                                                                   engine::Vec2 position);
+    /// A path that contains `marker` names an installed file, any other a sprite frame.
+    static void setChangeSprite(engine::Sprite& sprite, const std::string& path,
+                                std::string_view marker = kFileMarker);
+    /// Tops the holder up to three drifting clouds; `pattern` names their frames 1 to 3.
+    static void addCloud(engine::Node& parent, std::string_view pattern);
+    static void loadAd();
+
+    // Numbers (NumberFormat.cpp)
+    /// "1,234,567". Negative numbers are not grouped.
+    static std::string numberFormat(std::int64_t value, const std::string& suffix = "");
+    /// "1,234.5"
+    static std::string numberFormatDouble(long double value, const std::string& suffix = "");
+    /// "123.4万"
+    static std::string numberFormatMeisu(std::int64_t value, const std::string& suffix = "");
+
+    static constexpr char kFileMarker[] = "res/";
+
+    /// Every character's entry, by id.
+    engine::ValueMap charaInfoMap;
+    /// By room number, that room's item categories from "1" on.
+    engine::ValueMap itemCategoryMap;
+
+    // Kept for Sounds.
+    int bgmAudioId = 0;
+    std::vector<StartedSound> seAudioList;
+    std::vector<StartedSound> voiceAudioList;
+
+private:
+    void loadRooms();
+
+    engine::ValueMap roomMap_;
+};
+
+}  // namespace common

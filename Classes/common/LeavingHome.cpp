@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "Classes/common/Common.h"
+#include "Classes/common/DataManager.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace common {
+namespace {
+
+std::vector<int> hungryCatsAtHome(const DataManager& data) {
+    std::vector<int> ids;
+    for (int id = 1; id <= kLastCatId; ++id) {
+        const int foodMax = Common::foodMax(Common::getInstance()->charaInfoMap.at(id).asMap());
+        const bool atHome = data.getCharacterOpenTime(id) > 0 && !data.isLeavingHome(id);
+        if (atHome && data.getLeaveHomeRemainingTime(id, foodMax) == 0) ids.push_back(id);
+    }
+    return ids;
+}
+
+/// Every day begun counts, and there is always one.
+std::size_t daysAway() {
+    const std::int64_t seconds = std::int64_t{Common::getNowTime()} - saved::kLastPlayingGame.get();
+    return std::max<std::int64_t>((seconds + kSecondsPerDay - 1) / kSecondsPerDay, 1);
+}
+
+}  // namespace
+
+std::vector<int> Common::checkLeavingHome() {
+    log("家出チェック!!!");
+    DataManager& data = *DataManager::getInstance();
+    if (data.isDayLeavingHome(0)) return {};
+    std::vector<int> leaving = hungryCatsAtHome(data);
+    if (leaving.empty()) return {};
+
+    data.setDayLeavingHome(0, true);
+    std::ranges::stable_sort(leaving, {}, [&](int id) { return data.getCharacterOpenTime(id); });
+    log("家で総数:%zu", leaving.size());
+    leaving.resize(std::min(leaving.size(), daysAway()));
+    for (const int id : leaving) {
+        log("家で候補のキャラID:%d 開放時間:%d", id, data.getCharacterOpenTime(id));
+        data.setIsLeavingHome(id, true);
+        data.setLeaveHomeNeedTap(id, 0);
+    }
+    return leaving;
+}
+
+}  // namespace common
