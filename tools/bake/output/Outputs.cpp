@@ -20,10 +20,12 @@ void Outputs::put(const std::string& path, Bytes bytes) {
         throw Error("not a plain path inside the assets");
     }
     if (!path.starts_with(kPackages)) return write(kAssets + path, bytes);
-    const std::string archive = asPath.parent_path();
-    if (!archive.ends_with(".zip")) throw Error("not directly inside a .zip");
+    const size_t suffix = path.find(".zip/");
+    if (suffix == std::string::npos) throw Error("not inside a .zip");
+    const size_t slash = path.find('/', suffix);
     const std::lock_guard lock(mutex_);
-    if (!archives_[archive].emplace(asPath.filename(), std::move(bytes)).second) throw Error("made twice");
+    if (!archives_[path.substr(0, slash)].emplace(path.substr(slash + 1), std::move(bytes)).second)
+        throw Error("made twice");
 }
 
 void Outputs::writeArchive(const std::string& path) { write(path, encodeZip(archives_.at(path))); }

@@ -16,7 +16,7 @@ constexpr double kLineHeight = 1.25;
 constexpr std::array kAiryMarks{"！", "？", "。", "，"};
 
 void checkLayerKeys(const Json& layer, std::vector<std::string_view> own) {
-    own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "with", "move"});
+    own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "clip", "with", "move"});
     checkKeys(layer, own);
 }
 
@@ -53,7 +53,8 @@ std::string textLines(const Json& layer, double fontSize) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line); y += lineHeight) {
         // A full-width mark is mostly air, which would push a centred line to the left.
-        const bool airy = centered && std::ranges::any_of(kAiryMarks, [&](auto mark) { return line.ends_with(mark); });
+        const bool airy =
+            centered && std::ranges::any_of(kAiryMarks, [&](auto mark) { return line.ends_with(mark); });
         out += R"(<text xml:space="preserve")";
         if (airy) appendAttribute(out, "x", svgNumber(fontSize / 4));
         appendAttribute(out, "y", svgNumber(y));
@@ -103,6 +104,17 @@ void writeShown(Svg& svg, const Json& layer, const Variation& variation, const S
         return writeLayer(svg, kind.expand(layer), variation, studio);
     }
     throw Error("this layer shows nothing: " + layer.dump());
+}
+
+// Defines a clip of `[x, y, width, height]`, with an optional corner radius, and gives the link to it.
+std::string defineClip(Svg& svg, const Json& clip) {
+    static constexpr std::array kAttributes{"x", "y", "width", "height", "rx"};
+    if (clip.size() < 4 || clip.size() > kAttributes.size()) throw Error("\"clip\" takes 4 or 5 numbers");
+    const std::string id = "clip" + std::to_string(svg.definitions++);
+    svg.defs += "<clipPath id=\"" + id + "\"><rect";
+    for (size_t i = 0; i < clip.size(); ++i) appendAttribute(svg.defs, kAttributes[i], svgNumber(clip[i]));
+    svg.defs += "/></clipPath>";
+    return "url(#" + id + ")";
 }
 
 // Goes by the pixels, since geometry would count what a clip hides: roughly first, then from close by.
@@ -160,6 +172,7 @@ void writeLayer(Svg& svg, const Json& layer, Variation variation, const Studio& 
     variation.scale *= scale;
     svg.body += "<g";
     appendAttribute(svg.body, "transform", transform);
+    if (layer.contains("clip")) appendAttribute(svg.body, "clip-path", defineClip(svg, layer["clip"]));
     if (layer.contains("opacity"))
         appendAttribute(svg.body, "opacity", svgNumber(layer["opacity"].get<double>()));
     svg.body += '>';
