@@ -114,7 +114,6 @@ void planIcons(Plan& plan, const Cast& cast, int id) {
                   {{"size", {130, 110}}, {"use", required(cast.cat(id), "like")}, {"fit", {3, 3, 124, 104}}});
 
     Json face = cast.variation(id, "calm");
-    face["with"]["neckwear"] = nullptr;
     face.update({{"use", "cats/head#head"}, {"size", {76, 70}}, {"fit", {2, 1, 72, 66}}});
     plan.addFrame(kCommonSheet, "zoom_up_character/zoom_up_chara" + std::to_string(id) + ".png", face);
 }
@@ -122,7 +121,8 @@ void planIcons(Plan& plan, const Cast& cast, int id) {
 Json infoOf(int id, const Json& cat, const Json& motions) {
     Json info{{"id", id}, {"motions", motions}};
     for (const char* key : {"name", "needTap"}) info[key] = required(cat, key);
-    for (const char* key : {"personality", "favorite", "description"}) info["picInfos"][key] = required(cat, key);
+    for (const char* key : {"personality", "favorite", "description"})
+        info["picInfos"][key] = required(cat, key);
     for (const char* key : {"foodMax", "isMovieCharacter"}) {
         if (cat.contains(key)) info[key] = cat[key];
     }
@@ -159,7 +159,8 @@ Json contactSheet(const Cast& cast, const std::map<int, Stance>& stances,
 
 std::map<int, Json> planCats(Plan& plan, const std::map<int, Stance>& stances) {
     const auto cast = std::make_shared<const Cast>(plan);
-    plan.addLayerKind("cat", {{"pose", "mood", "flip"}, [cast](const Json& layer) { return cast->expand(layer); }});
+    plan.addLayerKind("cat",
+                      {{"pose", "mood", "flip"}, [cast](const Json& layer) { return cast->expand(layer); }});
     plan.addPreview("cats", {"[ID]", [cast, stances](const auto& arguments) {
                                  return contactSheet(*cast, stances, arguments);
                              }});
