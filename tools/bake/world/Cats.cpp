@@ -129,7 +129,7 @@ Json infoOf(int id, const Json& cat, const Json& motions) {
     return info;
 }
 
-/// Every cat's portrait, or with an id every close-up frame of that cat.
+/// Every cat's portrait, or with an id every frame of that cat.
 Json contactSheet(const Cast& cast, const std::map<int, Stance>& stances,
                   const std::vector<std::string>& arguments) {
     constexpr int kColumns = 8;
