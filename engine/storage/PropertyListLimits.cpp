@@ -8,23 +8,30 @@ namespace {
 constexpr int kMaxDepth = 64;
 constexpr int kMaxObjects = 1'000'000;
 
+/// The tag, comment or declaration with which `text` begins, without its closing characters.
+std::string_view firstMarkup(std::string_view text) {
+    constexpr std::string_view kVerbatim[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}};
+    for (const auto& [opener, closer] : kVerbatim) {
+        if (text.starts_with(opener)) return text.substr(0, text.find(closer, opener.size()));
+    }
+    bool quoted = false;
+    std::size_t length = 0;
+    for (; length < text.size() && (quoted || text[length] != '>'); ++length) quoted ^= text[length] == '"';
+    return text.substr(0, length);
+}
+
+/// Also refuses a file that ends inside a container, which libplist would return half read.
 bool isShallowXml(std::string_view text) {
-    // Tags inside these do not count.
-    constexpr std::string_view kQuoted[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
     int depth = 0;
     for (auto start = text.find('<'); start != text.npos; start = text.find('<')) {
         text.remove_prefix(start);
-        std::string_view closer = ">";
-        for (const auto& quoted : kQuoted) {
-            if (text.starts_with(quoted[0])) closer = quoted[1];
-        }
-        const std::string_view tag = text.substr(0, text.find(closer));
+        const std::string_view tag = firstMarkup(text);
         if (tag.starts_with("<dict") || tag.starts_with("<array")) depth += !tag.ends_with('/');
         if (tag.starts_with("</dict") || tag.starts_with("</array")) --depth;
         if (depth < 0 || depth > kMaxDepth) return false;
         text.remove_prefix(tag.size());
     }
-    return true;
+    return depth == 0;
 }
 
 /// Follows the references of a binary property list without building anything.
