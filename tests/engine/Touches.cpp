@@ -1,0 +1,146 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/engine/SceneTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Listener : Node {
+    bool onTouchBegan(const Touch&) override {
+        events->push_back(name() + " began");
+        return true;
+    }
+    void onTouchEnded(const Touch&) override { events->push_back(name() + " ended"); }
+    void onKeyReleased(int key) override { events->push_back(name() + " key " + std::to_string(key)); }
+
+    std::vector<std::string>* events = nullptr;
+};
+
+class Touches : public SceneTest {
+protected:
+    Touches() { writePicture("res/square.png", 100, 100, kWhite, kWhite); }
+
+    Listener& addListener(Node& parent, const std::string& name, TouchMode mode) {
+        auto& listener = parent.addChild(make<Listener>());
+        listener.setName(name);
+        listener.setTouchMode(mode);
+        listener.events = &events;
+        return listener;
+    }
+    Button& addButton(Node& parent, const std::string& name, Vec2 position) {
+        auto& button = parent.addChild(Button::create("res/square.png"));
+        button.setName(name);
+        button.setPosition(position);
+        button.setTouchHandler([this](Button& sender, TouchEventType type) {
+            if (type == TouchEventType::Ended) note(sender.name());
+            if (type == TouchEventType::Cancelled) note("cancelled");
+        });
+        return button;
+    }
+};
+
+TEST_F(Touches, GoFromTheTopDownUntilSwallowedAndFollowZInEveryPhase) {
+    addListener(scene(), "below", TouchMode::Swallows).setListensForKeys(true);
+    auto& parent = addListener(scene(), "parent", TouchMode::Swallows);
+    addListener(parent, "child", TouchMode::LetsThrough);
+    auto& overlay = addListener(scene(), "overlay", TouchMode::LetsThrough);
+
+    player.touch(TouchEventType::Began, {10, 10});
+    player.touch(TouchEventType::Began, {20, 20});
+    overlay.setZ(-1);
+    player.touch(TouchEventType::Ended, {10, 10});
+    director.releaseKey(27);
+    EXPECT_THAT(events, ElementsAre("overlay began", "child began", "parent began", "child ended",
+                                    "parent ended", "overlay ended", "below key 27"));
+}
+
+TEST_F(Touches, HiddenDisabledAndClippedButtonsAreMissedButTransparentOnesAreHit) {
+    addButton(scene(), "below", {300, 300});
+    auto& panel = scene().addChild(Panel::create({640, 1136}));
+    auto& button = addButton(panel, "above", {300, 300});
+    const auto taker = [&] {
+        player.tapAt({300, 300});
+        return takeEvents().at(0);
+    };
+
+    button.setOpacity(0);
+    EXPECT_EQ(taker(), "above");
+    EXPECT_THROW(player.tap("below"), std::runtime_error);
+    button.setEnabled(false);
+    EXPECT_EQ(taker(), "below");
+    button.setEnabled(true);
+    panel.setVisible(false);
+    EXPECT_EQ(taker(), "below");
+    panel.setVisible(true);
+    panel.setContentSize({290, 1136});
+    EXPECT_EQ(taker(), "below");
+}
+
+TEST_F(Touches, HitAreaFollowsScaleInALetterboxedViewAndAReleaseOutsideCancels) {
+    director.setView({"half", {100, 0, 320, 568}});
+    addButton(scene(), "wide", {320, 568}).setScale(3, 0.5f);
+    const auto click = [&](Vec2 down, Vec2 up) {
+        director.touch(TouchEventType::Began, down);
+        director.touch(TouchEventType::Ended, up);
+        return takeEvents();
+    };
+    EXPECT_THAT(click({330, 284}, {190, 284}), ElementsAre("wide"));
+    EXPECT_THAT(click({260, 300}, {260, 284}), IsEmpty());
+    EXPECT_THAT(click({260, 284}, {340, 284}), ElementsAre("cancelled"));
+}
+
+TEST_F(Touches, ListScrollsByDragInertiaAndWheelWithoutSelecting) {
+    auto& list = scene().addChild(ScrollView::create({400, 400}));
+    list.setInnerSize({400, 2000});
+    auto& top = addButton(list, "top", {200, 1900});
+    const auto topY = [&] { return player.middleOf(top).y; };
+    EXPECT_EQ(list.childCount(), 1);
+    EXPECT_EQ(topY(), 300);
+
+    player.drag({200, 290}, {200, 390});
+    const float released = topY();
+    EXPECT_NEAR(released, 400, 15);
+    player.wait(2s);
+    EXPECT_GT(topY(), released + 50);
+    EXPECT_THAT(takeEvents(), ElementsAre("cancelled"));
+
+    director.turnWheel(director.toPixels().apply({200, 100}), 5000);
+    player.tap(top);
+    EXPECT_EQ(topY(), 300);
+    EXPECT_THAT(events, ElementsAre("top"));
+
+    list.setInnerSize({400, 100});
+    top.setPosition({200, 50});
+    player.drag({50, 100}, {50, 300});
+    EXPECT_EQ(topY(), 50);
+}
+
+TEST_F(Touches, PagesTurnOnASwipeSnapBackOtherwiseAndScrollWhileHidden) {
+    auto& pages = scene().addChild(PageView::create({400, 400}));
+    for (const char* name : {"one", "two", "three"}) {
+        auto page = Panel::create({400, 400});
+        addButton(*page, name, {200, 200});
+        pages.addPage(page);
+    }
+    const auto shownAfter = [&](float swipe) {
+        player.drag({200, 200}, {200 + swipe, 200});
+        player.wait(1s);
+        player.tapAt({151, 200});
+        return takeEvents().back();
+    };
+    EXPECT_EQ(shownAfter(150), "one");
+    EXPECT_EQ(shownAfter(-30), "one");
+    EXPECT_EQ(shownAfter(-150), "two");
+
+    pages.setVisible(false);
+    pages.scrollToPage(2);
+    player.wait(1s);
+    pages.setVisible(true);
+    EXPECT_EQ(player.middleOf(player.find("three")), (Vec2{200, 200}));
+}
+
+}  // namespace
