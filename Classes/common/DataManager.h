@@ -12,7 +12,7 @@ public:
     static DataManager* getInstance();
 
     // Stages and their interior
-    int getMainStageType() const { return saved::kMainStageType.get(); }
+    int getMainStageType() const { return validStage(saved::kMainStageType.get()); }
     void setMainStageType(int value) { saved::kMainStageType.set(value); }
     void setSubLayerNo(int stageNo, int value) { saved::kSubLayerNo.set(stageNo, value); }
     int getSubLayerNo(int stageNo, int fallback) const { return saved::kSubLayerNo.getOr(stageNo, fallback); }

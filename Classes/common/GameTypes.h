@@ -17,6 +17,12 @@ inline constexpr char kSpacerPicture[] = "res/spacer.png";
 /// Characters 1 to 30 are the cats, ten a stage; 31 and 32 are the movie characters.
 constexpr int kLastCatId = 30;
 constexpr int kLastCharaId = 32;
+constexpr int kCatsPerStage = 10;
+
+constexpr int kStageCount = 3;
+/// A saved stage number as one that exists: the room, unless it is 1 to 3.
+constexpr int validStage(int stageNo) { return stageNo >= 1 && stageNo <= kStageCount ? stageNo : 1; }
+constexpr int firstCatOfStage(int stageNo) { return (validStage(stageNo) - 1) * kCatsPerStage + 1; }
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kBonusIntervalSeconds = 120;
@@ -35,6 +41,9 @@ enum PicBookState { kPicBookUnseen, kPicBookNew, kPicBookRead };
 /// The kinds of rewarded video, each with a cool-down of its own.
 inline constexpr char kShopVideo[] = "grandmother";
 inline constexpr char kMovieCharacterVideo[] = "movie_cat";
+
+/// What the movie character's video is watched for.
+enum Incentive { kPointIncentive = 1, kTapIncentive };
 
 /// The kinds of butterfly whose catches are counted.
 inline constexpr char kNormalButterfly[] = "normal_butterfly";

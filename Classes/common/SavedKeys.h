@@ -45,7 +45,7 @@ inline constexpr Key<bool> kMovieCharacterStatusMotion{"movie_character_status_m
 inline constexpr Key<int> kMovieCharacterViewFinishCount{"movie_character_view_finish_count"};
 inline constexpr Key<int> kMovieCharacterViewFinishTime{"movie_character_view_finish_time"};
 inline constexpr Key<int> kMovieCharacterInsentiveType{"movie_character_insentive_type",
-                                                       1};                         // 1 points, 2 taps
+                                                       common::kPointIncentive};
 inline constexpr Key<int> kMovieInsentiveTapDouble{"movie_insentive_tap_double"};  // when the doubling ends
 
 // The tutorial and other things shown once

@@ -5,6 +5,7 @@
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Notices.h"
+#include "Classes/common/SoundKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
@@ -123,9 +124,10 @@ void Sounds::stopVoice(int id) { audio::stop(id); }
 bool Sounds::isPlaying(int id) { return audio::state(id) == audio::State::Playing; }
 
 void Sounds::preload() {
-    preloadBgm("bgm_main");
-    for (const char* key : {"se_butterfly", "se_nikukyutap", "se_button01", "se_button02", "se_button03",
-                            "se_dialog", "se_zukan_dialog", "se_nekotap", "se_heartgage"}) {
+    preloadBgm(sound::kMainTune);
+    for (const char* key :
+         {sound::kButterfly, sound::kPawTap, sound::kConfirm, sound::kClose, sound::kButton3, sound::kDialog,
+          sound::kPicBookDialog, sound::kCatTap, sound::kHeartGauge}) {
         preloadSe(key);
     }
     for (const char* key : {"chara31_vo01", "chara32_vo01"}) preloadVoice(key);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
+
 namespace engine::notifications {
 namespace {
 
@@ -26,6 +28,17 @@ void post(std::string_view name, Ref* object) {
     for (const auto& observer : addressed) {
         if (!observer->removed) observer->handler(object);
     }
+}
+
+void postTagged(std::string_view name, int tag) {
+    const auto carrier = Node::create();
+    carrier->setTag(tag);
+    post(name, carrier.get());
+}
+
+int tagOf(const Ref* object) {
+    const auto* node = dynamic_cast<const Node*>(object);
+    return node ? node->tag() : 0;
 }
 
 void addObserver(const void* owner, std::string_view name, std::function<void(Ref*)> handler) {

@@ -1,0 +1,30 @@
+#include "Classes/dialogs/Dialog.h"
+
+#include "Classes/Ads/AdManager.h"
+#include "Classes/common/Common.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/common/Tutorial.h"
+
+using namespace engine;
+using namespace common;
+
+void DialogFrame::onEnterTransitionDidFinish() {
+    ModalLayer::onEnterTransitionDidFinish();
+    if (opening_.fitsScreenHeight) Common::setNodeHeightPosition(*this);
+    backdrop().setVisible(opening_.showsBackdrop);
+    if (opening_.sound) Sounds::playSE(opening_.sound);
+    showInterstitialAfterDelay();
+}
+
+void DialogFrame::close() {
+    Sounds::playSE(sound::kClose);
+    hide();
+}
+
+void DialogFrame::showInterstitialAfterDelay() {
+    const bool always = opening_.interstitial == Interstitial::Always;
+    if (opening_.interstitial == Interstitial::Never || (!always && tutorial::isRunning())) return;
+    const float delay = always ? 0.6f : static_cast<float>(0.3 + Common::getRandomDecimalFraction());
+    log("delayタイム:%f", delay);
+    runAfter(delay, [] { Ads::AdManager::showAllScreenImage(Ads::AdManager::kDialogInterstitial); });
+}

@@ -1,0 +1,171 @@
+#include "Classes/dialogs/general/CommonDialog.h"
+
+#include "Classes/Ads/AdManager.h"
+#include "Classes/characters/ButterflyKind.h"
+#include "Classes/common/Common.h"
+#include "Classes/common/DataManager.h"
+#include "Classes/common/Labels.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/common/Tutorial.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/PropertyList.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+constexpr const char* kChoices[] = {"btnRight", "btnLeft", "btnCenter"};
+constexpr float kChoiceDelay = 0.2f;  // Or the tap that follows the one that opened the box would answer it.
+constexpr int kTapDoubleSeconds = 60;
+
+bool stageHasLockedCat() {
+    const auto* data = DataManager::getInstance();
+    const int firstId = firstCatOfStage(data->getMainStageType());
+    for (int id = firstId; id < firstId + kCatsPerStage; ++id) {
+        if (data->getNeedTapCountRemaining(id, Common::getCharaInfo(id).at("needTap").asInt()) > 0)
+            return true;
+    }
+    return false;
+}
+
+void startMovieCharacterVideo() {
+    if (!Ads::AdManager::canShowVideo()) return;
+    DataManager::getInstance()->setLastBonusTime();
+    saved::kMovieCharacter.set(true);
+    Ads::AdManager::showVideo();
+}
+
+}  // namespace
+
+RefPtr<CommonDialog> CommonDialogCreator::createLayer(std::string key) {
+    auto box = CommonDialogReader::load();
+    box->key_ = std::move(key);
+    return box;
+}
+
+RefPtr<CommonDialog> CommonDialogCreator::createMovieCharacter(ValueMap movieCharacter) {
+    const bool offersTaps = stageHasLockedCat();
+    saved::kMovieCharacterInsentiveType.set(offersTaps ? kTapIncentive : kPointIncentive);
+    auto box = createLayer(offersTaps ? message::kMovieCharacterTap : message::kMovieCharacterPoint);
+    box->kind_ = CommonDialogKind::MovieCharacter;
+    box->movieCharacter_ = std::move(movieCharacter);
+    return box;
+}
+
+RefPtr<CommonDialog> CommonDialogCreator::createTutorialLayer(std::string text) {
+    auto box = createLayer(message::kTutorial);
+    box->kind_ = CommonDialogKind::Tutorial;
+    box->tutorialText_ = std::move(text);
+    return box;
+}
+
+RefPtr<CommonDialog> CommonDialogCreator::createDownloadAskLayer(int charaId) {
+    auto box = createLayer(message::kDownloadAsk);
+    box->kind_ = CommonDialogKind::DownloadAsk;
+    box->charaId_ = charaId;
+    return box;
+}
+
+void CommonDialog::onEnter() {
+    Dialog::onEnter();
+    observe(notice::kScreenShotTrimmingFinish, &CommonDialog::finishScreenShotSave);
+    observe(notice::kScreenShotImageFinish, &CommonDialog::finishScreenShotSave);
+    frame_ = &child<Sprite>("imgFrame");
+    buttons_ = &frame_->child("buttons");
+
+    log("きー:%s", key_.c_str());
+    entry_ = readValueMap("infos/CommonDialog.plist").at(key_).asMap();
+    showText();
+    setUpChoices();
+
+    const bool quiet = key_ == message::kScreenShotSave || key_ == message::kMovieInsentiveTapDouble;
+    if (!quiet) opening_.sound = key_ == message::kPicBookNew ? sound::kPicBookDialog : sound::kDialog;
+    auto& closeButton = buttons_->child<Button>("btnClose");
+    closeButton.setVisible(!quiet && kind_ != CommonDialogKind::Tutorial);
+    bind(closeButton, &CommonDialog::onClose);
+}
+
+Label& CommonDialog::addLabel(std::string text, VAlign align) {
+    auto& label = frame_->addChild(Label::create(kMainFont, std::move(text)));
+    label.setPosition(frame_->contentSize().center());
+    label.setColor(kInk);
+    label.setAlignment(HAlign::Center, align);
+    label.setDimensions(frame_->contentSize());
+    return label;
+}
+
+void CommonDialog::showText() {
+    if (kind_ == CommonDialogKind::Tutorial) return showTutorialText();
+    std::string text = entry_.at("text").asString();
+    if (kind_ == CommonDialogKind::MovieCharacter)
+        text = fillFormat(text, movieCharacter_.at("name").asString());
+    addLabel(text, VAlign::Center);
+    if (key_ != message::kScreenShotSave) return;
+
+    auto& hint = addLabel("可能会耗费些时间。\n「待机」键出现后\n按下「待机」键稍等。", VAlign::Bottom);
+    hint.setPosition(hint.position() - Vec2{0, 50});
+    hint.setScale(0.6f);
+}
+
+void CommonDialog::showTutorialText() {
+    const int step = DataManager::getInstance()->getTutorialNo();
+    const bool withButterfly = step == tutorial::kMeetButterfly || step == tutorial::kMeetGoldButterfly;
+    auto& label = addLabel(tutorialText_, withButterfly ? VAlign::Top : VAlign::Center);
+    label.setScale(0.95f);
+    if (!withButterfly) return;
+
+    const auto [width, height] = frame_->contentSize();
+    label.setAnchor({0.5f, 1});
+    label.setPosition({width / 2, height - 100});
+    auto& butterfly = frame_->addChild(Sprite::create());
+    butterfly.setPosition({width / 2, height / 3});
+    butterfly.setScale(2);
+    flutter(butterfly, step == tutorial::kMeetButterfly ? ButterflyKind::Normal : ButterflyKind::Gold);
+}
+
+void CommonDialog::setUpChoices() {
+    const ValueMap& pictures = entry_.at("enableBtn").asMap();
+    for (const std::string_view name : kChoices) {
+        auto& button = buttons_->child<Button>(name);
+        bind(button, name == "btnRight" ? &CommonDialog::onNo : &CommonDialog::onYes);
+        button.setVisible(pictures.contains(name));
+        if (button.isVisible()) setBtn(button, pictures.at(name).asString());
+    }
+    enableDialogButtons(false);
+    frame_->runAfter(kChoiceDelay, [this] { enableDialogButtons(true); });
+}
+
+void CommonDialog::enableDialogButtons(bool enabled) {
+    for (const char* name : kChoices) buttons_->child<Button>(name).setEnabled(enabled);
+}
+
+void CommonDialog::onYes() {
+    trace("onYes");
+    if (kind_ == CommonDialogKind::MovieCharacter) startMovieCharacterVideo();
+    if (kind_ == CommonDialogKind::Tutorial) tutorial::advance();
+    if (key_ == message::kMovieInsentiveTapDouble) {
+        saved::kMovieInsentiveTapDouble.set(saturatingAdd(Common::getNowTime(), kTapDoubleSeconds));
+    }
+    notifications::post(entry_.at("notice").asString());
+    Sounds::playSE(sound::kConfirm);
+    hide();
+}
+
+void CommonDialog::onNo() {
+    trace("onNo");
+    Sounds::playSE(sound::kConfirm);
+    hide();
+}
+
+void CommonDialog::onClose() {
+    trace("onClose");
+    tutorial::advanceAt(tutorial::kCloseBookNotice);
+    close();
+}
+
+void CommonDialog::finishScreenShotSave() {
+    trace("finishScreenShotSave");
+    hide();
+}

@@ -1,0 +1,86 @@
+#include "Classes/scenes/GameApp.h"
+
+#include "Classes/Varnix/Varnix.h"
+#include "Classes/common/DataManager.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/common/Tutorial.h"
+#include "Classes/scenes/LoadingScene.h"
+#include "Classes/scenes/MainScene.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+constexpr int kLongAbsenceSeconds = 900;
+
+/// Takes back everything that an unfinished tutorial has done, so that each of its steps can be done again.
+void writeFirstRunSave() {
+    constexpr int kFirstCat = 1;
+    constexpr char kCategory[] = "kotatsu";
+    auto* data = DataManager::getInstance();
+    data->setTutorialNo(tutorial::kFirstStep);
+    data->setNeedTapCount(kFirstCat, 0);
+    data->setCharacterTapCount(kFirstCat, 0);
+    data->setCharacterOpenTime(kFirstCat, 0);
+    data->setIsLeavingHome(kFirstCat, false);
+    data->setMoney(0);
+    for (int item = 2; item <= tutorial::kLastAffordableItem; ++item)
+        data->setInteriorItem(1, kCategory, item, false);
+    data->setInteriorItemSettingNo(1, kCategory, 1);
+}
+
+}  // namespace
+
+bool GameApp::onLaunched() {
+    auto& director = Director::instance();
+    if (!director.hasView()) director.setView({"Mossbell", {0, 0, 960, 640}});
+
+    saved::kVarnixLoaded.set(false);
+    Varnix::loadVarnix(varnixCallback);
+    if (tutorial::isRunning()) writeFirstRunSave();
+
+    director.setDesignSize(kDesignSize);
+    director.setAnimationInterval(1.0 / 60);
+    files::addSearchPath("res");
+
+    auto* data = DataManager::getInstance();
+    data->setLastBonusTime();
+    director.replaceScene(LoadingScene::createScene(data->getMainStageType(), AppLaunch));
+    return true;
+}
+
+void GameApp::varnixCallback(int status) {
+    log("GameApp::varnixCallback %d", status);
+    saved::kVarnixLoaded.set(true);
+    if (Director::instance().runningScene()) Common::loadAd();
+}
+
+void GameApp::onEnteredBackground() {
+    Director::instance().stopAnimation();
+    log("游戏中断");
+    saved::kLastPlayingGame.set(Common::getNowTime());
+    Sounds::stopAllSe();
+    Sounds::pauseBgm();
+}
+
+void GameApp::onEnteringForeground() {
+    auto& director = Director::instance();
+    auto* data = DataManager::getInstance();
+    director.startAnimation();
+    log("游戏再开");
+
+    const std::int64_t away = std::int64_t{Common::getNowTime()} - saved::kLastPlayingGame.get();
+    // The tutorial needs the dialogs that are open, and a cold start that has not begun needs to load its
+    // sheets.
+    if (away >= kLongAbsenceSeconds && !tutorial::isRunning() && director.runningScene()) {
+        log("900秒以上経過なので家出チェック");
+        director.replaceScene(
+            MainScene::createScene(data->getMainStageType(), Common::checkLeavingHome(), kFromMainScene));
+    }
+    if (away >= kBonusIntervalSeconds) data->setLastBonusTime();
+    Sounds::resumeBgm();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Classes/common/Common.h"
+#include "Classes/common/Traced.h"
+#include "Classes/scenes/CallerTag.h"
+#include "engine/ui/Button.h"
+
+/// The walking cat before a play scene. A cold start walks longer, and meanwhile loads the ads and the shared
+/// sheets and sees which cats have left home.
+class LoadingScene : public common::Traced<LoadingScene, common::Common> {
+public:
+    static engine::RefPtr<engine::Scene> createScene(int stageNo, CallerTag tag);
+    /// The same, except that no further cat leaves home.
+    static engine::RefPtr<engine::Scene> createOnaraAfterScene(int stageNo, CallerTag tag);
+
+    void onEnter() override;
+    void touchButton(engine::Button& sender);
+
+private:
+    static engine::RefPtr<engine::Scene> sceneFor(int stageNo, CallerTag tag, bool afterOnara);
+
+    bool isColdStart() const { return tag_ == AppLaunch; }
+    void walk(engine::Sprite& cat);
+    void prepareColdStart();
+    void startMainScene();
+
+    CallerTag tag_;
+    int stageNo_ = 1;
+    bool afterOnara_ = false;
+    std::vector<int> leavingIds_;
+};

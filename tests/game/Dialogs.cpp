@@ -1,0 +1,124 @@
+#include "Classes/common/Notices.h"
+#include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
+#include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/PropertyList.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+using Dialogs = GameTest;
+
+TEST_F(Dialogs, StackKeepsTouchesFromBelowAndResumesOnlyWhenTheLastCloses) {
+    startGame();
+    const int& pauses = countPosts(notice::kCharacterAnimePause);
+    const int& resumes = countPosts(notice::kCharacterAnimeResume);
+    show(GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, 10));
+    EXPECT_TRUE(player.seesText("获得了金蝴蝶✕10！"));
+    host.saveScreen("GoldButterflyDialog");
+    Node& lowerClose = player.find("btnClose");
+    show(CommonDialogCreator::createLayer(message::kPicBookNew));
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(heard("se_zukan_dialog"), 1);
+
+    EXPECT_THROW(player.tap(lowerClose), std::runtime_error);
+    player.tap("btnClose");
+    EXPECT_EQ(resumes, 0);
+    player.tap(lowerClose);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_FALSE(player.sees<ModalLayer>());
+}
+
+TEST_F(Dialogs, HangFromTheTopOfATallScreenWhileTheBackdropCoversItAll) {
+    const auto distanceFromTop = [&] {
+        startGame();
+        show(GoldButterflyDialogCreator::createLayer(ButterflyKind::Normal, 100));
+        return Director::instance().winSize().height - player.middleOf(player.find("imgDialog")).y;
+    };
+    const float designed = distanceFromTop();
+    host.setFrameSize(1080, 2340);
+    EXPECT_NEAR(distanceFromTop(), designed, 0.01);
+    EXPECT_TRUE(player.find("layerGray").covers({5, 5}) && player.find("layerGray").covers({635, 1380}));
+    EXPECT_TRUE(player.seesText("获得了蝴蝶✕100！"));
+    host.saveScreen("GoldButterflyDialog-tall");
+}
+
+TEST_F(Dialogs, EveryMessageFitsItsBoxAndClosesWhenAScreenshotIsDone) {
+    startGame();
+    for (const auto& [key, entry] : readValueMap("infos/CommonDialog.plist")) {
+        if (!entry.asMap().contains("text") || key.starts_with("movieCharacter")) continue;
+        show(CommonDialogCreator::createLayer(key));
+        const std::string text = entry.asMap().at("text").asString();
+        const auto labels = player.all<Label>();
+        const auto label = std::ranges::find(labels, text, &Label::text);
+        ASSERT_NE(label, labels.end()) << key;
+        EXPECT_EQ((*label)->lineCount(), std::ranges::count(text, '\n') + 1) << key;
+        if (key == message::kScreenShotSave || key == message::kDownloadAsk)
+            host.saveScreen("CommonDialog-" + key);
+        notifications::post(notice::kScreenShotImageFinish);
+        EXPECT_FALSE(player.sees<CommonDialog>()) << key;
+    }
+}
+
+TEST_F(Dialogs, YesIsDeafForAMomentThenPostsItsNoticeAndStartsTheDoubling) {
+    startGame();
+    const int& confirmations = countPosts("message_confirmed");
+    show(CommonDialogCreator::createLayer(message::kMovieInsentiveTapDouble));
+    EXPECT_FALSE(player.sees("btnClose"));
+    player.tapAt(player.middleOf(player.find("btnCenter")));
+    EXPECT_TRUE(player.sees<CommonDialog>());
+
+    player.confirm();
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(saved::kMovieInsentiveTapDouble.get(), Common::getNowTime() + 60);
+    EXPECT_EQ(heard("se_dialog"), 0);
+}
+
+TEST_F(Dialogs, MovieCharacterOffersTapsWhileACatIsLockedAndStartsAVideoOnlyIfThereIsOne) {
+    for (int id = 11; id < 20; ++id) unlockCat(id);
+    startGame(2);
+    const auto offer = [&] {
+        return show(CommonDialogCreator::createMovieCharacter(Common::getCharaInfo(32))).key();
+    };
+    EXPECT_EQ(offer(), "movieCharacterTap");
+    EXPECT_EQ(saved::kMovieCharacterInsentiveType.get(), 2);
+    EXPECT_TRUE(player.seesText(Common::getCharaInfo(32).at("name").asString()));
+    player.confirm();
+    EXPECT_FALSE(saved::kMovieCharacter.get());
+
+    unlockCat(20);
+    java.videoReady = true;
+    EXPECT_EQ(offer(), "movieCharacterPoint");
+    EXPECT_EQ(saved::kMovieCharacterInsentiveType.get(), 1);
+    player.confirm();
+    EXPECT_TRUE(saved::kMovieCharacter.get());
+    EXPECT_EQ(java.callsOf("adfurikunShowVideo").size(), 1u);
+}
+
+TEST_F(Dialogs, TutorialTextCanOnlyBeConfirmedAndTheBookNoticeAdvancesByClosing) {
+    startGame();
+    saved::kTutorialEnd.set(false);
+    const int& advances = countPosts(notice::kTutorialNextShow);
+    data.setTutorialNo(tutorial::kMeetGoldButterfly);
+    show(CommonDialogCreator::createTutorialLayer("喵"));
+    EXPECT_FALSE(player.sees("btnClose"));
+    EXPECT_TRUE(std::ranges::any_of(player.find("imgFrame").children(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<Sprite*>(child.get());
+        return sprite && sprite->picture() == "butterfly_rare_1.png";
+    }));
+    player.confirm();
+    EXPECT_EQ(advances, 1);
+
+    for (const int step : {23, 24}) {
+        data.setTutorialNo(step);
+        show(CommonDialogCreator::createLayer(message::kPicBookNew));
+        player.tap("btnClose");
+    }
+    EXPECT_EQ(advances, 2);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "Classes/common/Sounds.h"
+#include "Classes/scenes/LoadingScene.h"
+#include "Classes/scenes/MainScene.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, CatWalksForTwoSecondsThenTheSavedStageOpens) {
+    skipIntroductions();
+    data.setMainStageType(3);
+    player.launch();
+    host.finishRequests();
+    player.wait(1.9s);
+    EXPECT_EQ(player.find<Sprite>("imgCharaBase").picture(), "walk04.png");
+    EXPECT_EQ(logged("バナー読み込み"), 2)
+        << "once by the loading screen, once when the configuration arrived";
+    host.saveScreen("LoadingScene");
+
+    player.wait(0.2s);
+    ASSERT_TRUE(MainScene::running());
+    EXPECT_EQ(MainScene::running()->stageNo, 3);
+}
+
+TEST_F(StartUp, UnfinishedTutorialStartsOverWithItsCatAtHomeButAFinishedOneIsLeftAlone) {
+    const auto playHalfway = [&] {
+        unlockCat(1);
+        data.setTutorialNo(40);
+        data.setMoney(300);
+        data.setPoint(7);
+        data.setInteriorItem(1, "kotatsu", 7, true);
+        data.setInteriorItemSettingNo(1, "kotatsu", 7);
+    };
+    playHalfway();
+    data.setIsLeavingHome(1, true);
+    player.relaunchAfter(24h * 9);
+    EXPECT_EQ(data.getTutorialNo(), 0);
+    EXPECT_EQ(data.getNeedTapCount(1), 0);
+    EXPECT_FALSE(data.isLeavingHome(1));
+    EXPECT_EQ(data.getMoney(), 0);
+    EXPECT_EQ(data.getPoint(), 7);
+    EXPECT_FALSE(data.hasInteriorItem(1, "kotatsu", 7));
+    EXPECT_EQ(data.getInteriorItemSettingNo(1, "kotatsu"), 1);
+
+    playHalfway();
+    startGame();
+    EXPECT_EQ(data.getMoney(), 300);
+    EXPECT_EQ(data.getInteriorItemSettingNo(1, "kotatsu"), 7);
+}
+
+TEST_F(StartUp, TimeAwayRestartsTheBonusFrom120SecondsAndRebuildsTheSceneFrom900) {
+    const struct {
+        int away;
+        bool tutorialOver, restartsBonus, rebuilds;
+    } cases[] = {{119, true, false, false},
+                 {120, true, true, false},
+                 {899, true, true, false},
+                 {900, true, true, true},
+                 {900, false, true, false}};
+    for (const auto& [away, tutorialOver, restartsBonus, rebuilds] : cases) {
+        startGame();
+        saved::kTutorialEnd.set(tutorialOver);
+        const int bonusTime = data.getLastBonusTime();
+        logLines.clear();
+        player.goAwayFor(std::chrono::seconds(away));
+        EXPECT_EQ(data.getLastBonusTime() != bonusTime, restartsBonus) << away;
+        EXPECT_EQ(logged("MainScene::onExit") == 1, rebuilds) << away;
+        EXPECT_EQ(logged("家出チェック!!!") == 1, rebuilds) << away;
+    }
+}
+
+TEST_F(StartUp, BackgroundSilencesTheGameUntilItComesBack) {
+    startGame();
+    MainScene::running()->playStageMusic();
+    const int bell = Sounds::playSE("se_horror_denwa_bell", true);
+    host.application().enterBackground();
+    EXPECT_FALSE(Sounds::isPlayBgm());
+    host.application().enterForeground();
+    EXPECT_TRUE(Sounds::isPlayBgm());
+    EXPECT_FALSE(Sounds::isPlaying(bell));
+}
+
+}  // namespace
