@@ -81,6 +81,21 @@ void MainScene::playStageMusic() const {
     Sounds::playBgm(isHorror() ? sound::kHorrorTune : sound::kMainTune, true);
 }
 
+float MainScene::getButterflyVisitInterval() { return isBonusButterfly() ? 5 : 10; }
+
+int MainScene::getButterflyMax() { return isBonusButterfly() ? 10 : 5; }
+
+void MainScene::checkCustomerVisit(float interval) {
+    if (getCustomerCount() >= getButterflyMax()) return;
+    log("スケジュールセット:%f", interval);
+    if (!isScheduled(&MainScene::updateCustomerVisit)) schedule(&MainScene::updateCustomerVisit, interval);
+}
+
+void MainScene::updateCustomerVisit(float) {
+    if (getCustomerCount() >= getButterflyMax()) return;
+    checkCustomerVisit(getButterflyVisitInterval());
+}
+
 void MainScene::movieInsentiveCallback() {
     if (saved::kMovieCharacterInsentiveType.get() != kPointIncentive) {
         return runAfter(kIncentiveDelay, [] {
