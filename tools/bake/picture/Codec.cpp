@@ -17,7 +17,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handed to the codecs as B, G, R, A");
 
-constexpr int kPngLevel = 2;
+constexpr int kPngLevel = 6;
 constexpr int kJpegQuality = 92;
 
 void appendTo(png_structp png, png_bytep data, size_t size) {

@@ -16,7 +16,7 @@ constexpr double kLineHeight = 1.25;
 constexpr std::array kAiryMarks{"！", "？", "。", "，"};
 
 void checkLayerKeys(const Json& layer, std::vector<std::string_view> own) {
-    own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "clip", "with", "move"});
+    own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "clip", "inside", "with", "move"});
     checkKeys(layer, own);
 }
 
@@ -136,6 +136,29 @@ std::array<double, 4> measure(const Svg& svg, Cache& cache) {
     }));
 }
 
+// The bounds of what a layer shows after `transform`.
+std::array<double, 4> boundsOf(const Json& layer, const std::string& transform, const Variation& variation,
+                               const Studio& studio) {
+    Svg alone;
+    alone.body = "<g";
+    appendAttribute(alone.body, "transform", transform);
+    alone.body += '>';
+    writeShown(alone, layer, {variation.swaps, variation.moves}, studio);
+    alone.body += "</g>";
+    return measure(alone, studio.cache);
+}
+
+void checkInside(const std::array<double, 4>& bounds, const std::array<double, 4>& room) {
+    // Bounds are measured in pixels, which can be this large.
+    constexpr double kSlack = 2;
+    const auto [x, y, width, height] = bounds;
+    const double beyond =
+        std::max({room[0] - x, room[1] - y, x + width - room[0] - room[2], y + height - room[1] - room[3]});
+    if (width == 0 || beyond <= kSlack) return;
+    const Json covered{std::lround(x), std::lround(y), std::lround(width), std::lround(height)};
+    throw Error("the drawing covers " + covered.dump() + " and so leaves its box");
+}
+
 }  // namespace
 
 void writeLayer(Svg& svg, const Json& layer, Variation variation, const Studio& studio) {
@@ -149,14 +172,10 @@ void writeLayer(Svg& svg, const Json& layer, Variation variation, const Studio& 
     if (layer.contains("scale")) transform += svgTransform("scale", {scaleX, scaleY});
     double scale = std::sqrt(std::abs(scaleX * scaleY));
 
+    if (layer.contains("inside"))
+        checkInside(boundsOf(layer, transform, variation, studio), numbers<4>(layer, "inside"));
     if (layer.contains("fit")) {
-        Svg alone;
-        alone.body = "<g";
-        appendAttribute(alone.body, "transform", transform);
-        alone.body += '>';
-        writeShown(alone, layer, {variation.swaps, variation.moves}, studio);
-        alone.body += "</g>";
-        const auto [x, y, width, height] = measure(alone, studio.cache);
+        const auto [x, y, width, height] = boundsOf(layer, transform, variation, studio);
         const auto [left, top, roomWide, roomHigh] = numbers<4>(layer, "fit");
         const double factor = width > 0 ? std::min(roomWide / width, roomHigh / height) : 1;
         transform = svgTransform("translate", {left + roomWide / 2, top + roomHigh / 2}) +

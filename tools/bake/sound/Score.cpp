@@ -107,7 +107,7 @@ Samples playCall(const Json& call, const Json& voice) {
     instrument.vibrato.depth += voice.value("quaver", 0.0);
     instrument.tremolo.rate *= pace;
     const double seconds = call.at("seconds").get<double>() / pace;
-    return trimmed(inRoom(playNote(instrument, voice.at("pitch"), seconds), 0.06));
+    return playNote(instrument, voice.at("pitch"), seconds);
 }
 
 }  // namespace bake

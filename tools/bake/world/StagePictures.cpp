@@ -44,6 +44,12 @@ Json planBackdrop(Plan& plan, const Backdrop& backdrop, const std::string& prefi
     return entry;
 }
 
+/// Fails the bake for an item that the stage would show cut off.
+Json keptInside(const Json& item, const Box& box) {
+    const Json onStage{{"layers", Json::array({item})}, {"clip", kStageBox}};
+    return {{"layers", Json::array({onStage})}, {"inside", box}};
+}
+
 /// The sheet that the game loads for a sub stage besides its own, where there is one.
 std::optional<std::string> commonSheetOf(int sub) {
     if (sub == 1 || sub == 2) return "res/stage/sub_stage_1_2_common.plist";
@@ -67,7 +73,9 @@ Json planMainPictures(Plan& plan, const Stage& stage) {
         if (!backdrop) return;
         Json entry =
             planBackdrop(plan, *backdrop, mainFolder(stage), [&](const std::string& name, const Json& layer) {
-                plan.addPicture(mainFolder(stage) + name, Window{nodeBox(prop)}.recipe(layer));
+                plan.addPicture(
+                    mainFolder(stage) + name,
+                    Window{nodeBox(prop)}.recipe(prop.isSlot ? keptInside(layer, prop.box) : layer));
             });
         if (backdrop->follows != Follows::Nothing) entries.push_back(std::move(entry));
     });

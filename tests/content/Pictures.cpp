@@ -1,0 +1,136 @@
+#include <unistd.h>
+
+#include "Classes/common/FillFormat.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Archive.h"
+#include "tests/content/Baked.h"
+
+using namespace engine;
+using namespace testing;
+using common::fillFormat;
+
+namespace content {
+namespace {
+
+using Pictures = Baked;
+
+const std::string kCloseUpFolder = "res/stage/zoom/";
+
+TEST_F(Pictures, EveryItemAndTimeOfDayIsOnTheStageInOneSize) {
+    for (int stage = 1; stage <= 3; ++stage) {
+        size_t slots = 0;
+        for (const Value& entry : room(stage).at("main").asMap().at("imgs").asVector()) {
+            slots += entry.asMap().at("type").asString() == "collection";
+            std::set<std::pair<int, int>> sizes;
+            for (const std::string& picture : picturesOf(entry, stage)) {
+                EXPECT_THAT(picture, StartsWith("res/"));
+                const Image image = Image::load(picture);
+                sizes.emplace(image.width, image.height);
+            }
+            EXPECT_THAT(sizes, SizeIs(1))
+                << "the children of " << entry.asMap().at("name").asString() << " would move";
+        }
+        EXPECT_EQ(slots, room(stage).at("itemCategories").asMap().size());
+    }
+    for (const char* sky : {"asa", "yuu", "yoru"}) {
+        const Image image = Image::load(fillFormat("res/stage/main_stage_common/main_%s.png", sky));
+        EXPECT_THAT(std::pair(image.width, image.height), Pair(640, 630));
+    }
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(files::exists(fillFormat("res/stage/main_stage_2/main2_08_5_noise%d.png", n)));
+}
+
+TEST_F(Pictures, EverySubStageFindsItsFramesInTheSheetsLoadedForIt) {
+    std::vector<int> subs, haunted;
+    for (int stage = 1; stage <= 3; ++stage) {
+        for (const Value& sub : room(stage).at("subs").asVector()) {
+            subs.push_back(sub.asMap().at("id").asInt());
+            const Names frames = framesOf(sheetsOfSubStage(subs.back()));
+            for (const Value& entry : sub.asMap().at("imgs").asVector()) {
+                for (const std::string& frame : picturesOf(entry, stage))
+                    EXPECT_TRUE(frames.contains(frame)) << frame;
+                if (entry.asMap().at("name").asString() == "anpan") haunted.push_back(subs.back());
+            }
+        }
+    }
+    EXPECT_THAT(subs, UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(haunted, ElementsAre(6));
+}
+
+TEST_F(Pictures, EachPackageHoldsExactlyTheCloseUpsOfItsCats) {
+    const ValueMap packages = readValueMap("infos/DownloadFile.plist");
+    for (const auto& [no, first, last] : {std::tuple{1, 11, 18}, {2, 19, 20}, {3, 21, 25}, {4, 26, 30}}) {
+        const ValueMap& package = packages.at(no).asMap();
+        EXPECT_EQ(package.at("dlTiming").asString(),
+                  fillFormat("STAGE%d_%d_%d", stageOf(first), first, last));
+        const std::string url = package.at("url").asString();
+        const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
+        const std::string folder = package.at("zipDirectoryName").asString();
+        EXPECT_THAT(folder, EndsWith("/"));
+
+        Names listed;
+        for (const Value& name : package.at("fileList").asVector()) {
+            listed.insert(kCloseUpFolder + name.asString());
+            EXPECT_THAT(readArchiveEntry(archive, folder + name.asString()).bytes, StartsWith("\x89PNG"))
+                << name.asString();
+            EXPECT_FALSE(files::exists(kCloseUpFolder + name.asString())) << name.asString();
+        }
+        Names shown;
+        if (first == 21) shown.insert(kCloseUpFolder + "zoom21_01.png");
+        for (int id = first; id <= last; ++id) {
+            for (const Value& entry : cat(id).at("zoomImgs").asVector()) {
+                for (const std::string& picture : picturesOf(entry, stageOf(id))) shown.insert(picture);
+            }
+        }
+        EXPECT_EQ(listed, shown);
+    }
+}
+
+TEST_F(Pictures, TheCloseUpsOfTheRoomShipWithTheGame) {
+    for (int id = 1; id <= 10; ++id) {
+        for (const Value& entry : cat(id).at("zoomImgs").asVector()) {
+            for (const std::string& picture : picturesOf(entry, 1))
+                EXPECT_TRUE(files::exists(picture)) << picture;
+        }
+    }
+}
+
+/// How many points of a coarse grid over the tallest screen none of the pictures covers.
+int gapsIn(const std::vector<Image>& pictures) {
+    int gaps = 0;
+    for (int y = 0; y < 1500; y += 3) {
+        for (int x = 0; x < 640; x += 3) {
+            gaps += std::ranges::none_of(pictures, [&](const Image& image) {
+                return x < image.width && y < image.height && image.at(x, y) >> 24 >= 0x80;
+            });
+        }
+    }
+    return gaps;
+}
+
+TEST_F(Pictures, CloseUpsLetNothingShowThroughWithTheFirstOrTheLastItems) {
+    const std::string unpacked = TempDir() + fillFormat("mossbell-close-up-%d.png", getpid());
+    const auto load = [&](const std::string& picture) {
+        if (files::exists(picture)) return Image::load(picture);
+        for (int no = 1; no <= 4; ++no) {
+            const auto entry =
+                readArchiveEntry(fillFormat("%s/packages/package%d.zip", MOSSBELL_BAKED_DIR, no),
+                                 fillFormat("package%d/%s", no, picture.substr(kCloseUpFolder.size())));
+            if (entry && files::write(unpacked, entry.bytes)) return Image::load(unpacked);
+        }
+        throw std::runtime_error(picture + " is nowhere");
+    };
+    for (int id = 1; id <= 30; ++id) {
+        std::vector<Image> first, last;
+        for (const Value& entry : cat(id).at("zoomImgs").asVector()) {
+            const auto pictures = picturesOf(entry, stageOf(id));
+            first.push_back(load(pictures.front()));
+            last.push_back(load(pictures.back()));
+        }
+        EXPECT_EQ(gapsIn(first) + gapsIn(last), 0) << "cat " << id;
+    }
+    files::remove(unpacked);
+}
+
+}  // namespace
+}  // namespace content
