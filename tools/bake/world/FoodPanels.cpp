@@ -15,7 +15,9 @@ constexpr Spot kBowlPitch{22, 17};
 /// In the strip: roughly what a cat covers around its middle, and how far below that its feet are.
 constexpr Spot kCatSize{120, 110};
 constexpr double kFeet = 65;
+/// Between two blocks, and to the edge of the strip, which has a rim.
 constexpr double kMargin = 3;
+constexpr double kRim = 9;
 
 /// How badly a place suits the bowls of `eater`. Being off to the side is worse than being off in height,
 /// since the bowls then seem to be a neighbour's.
@@ -44,7 +46,7 @@ Json bowlNodes(const Box& block, int count) {
 }  // namespace
 
 std::vector<Box> placeBowls(const std::vector<Eater>& eaters) {
-    const Box room = kStripBox.grown(-kMargin);
+    const Box room = kStripBox.grown(-kRim);
     std::vector<Box> blocks;
     for (const Eater& eater : eaters) {
         const int rows = (eater.bowls + kBowlsInRow - 1) / kBowlsInRow;
