@@ -24,8 +24,13 @@ constexpr int kStageCount = 3;
 constexpr int validStage(int stageNo) { return stageNo >= 1 && stageNo <= kStageCount ? stageNo : 1; }
 constexpr int firstCatOfStage(int stageNo) { return (validStage(stageNo) - 1) * kCatsPerStage + 1; }
 
+constexpr int kSubStagesPerStage = 3;
+constexpr int firstSubStageOf(int stageNo) { return (validStage(stageNo) - 1) * kSubStagesPerStage + 1; }
+
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kBonusIntervalSeconds = 120;
+/// The name of whichever bonus game is open.
+inline constexpr char kBonusDialogName[] = "BonusDialog";
 
 enum class TimeDivision { Day = 1, Evening, Night };
 

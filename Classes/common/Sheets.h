@@ -1,11 +1,19 @@
 #pragma once
 
-/// The sprite sheets that every screen may count on: the cold start loads them and nothing removes them.
+#include <string>
+#include <vector>
+
+/// The sprite sheets that more than one screen deals with.
 namespace sheet {
 
+// Every screen may count on these: the cold start loads them and nothing removes them.
 constexpr const char* kGameCommon = "res/game_common.plist";
 constexpr const char* kColdStart[] = {
     "res/common.plist", kGameCommon, "res/picturebook/picturebook_character.plist",
     "res/stage/sub_stage_common.plist", "res/stage/main_stage_common_cloud.plist"};
+
+/// The sheets of a sub stage: its own, and any that it shares with a neighbour. The sub stage view loads
+/// them, and they are removed with their stage.
+std::vector<std::string> ofSubStage(int subLayerNo);
 
 }  // namespace sheet
