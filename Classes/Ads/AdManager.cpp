@@ -6,6 +6,7 @@
 #include "Classes/Ads/AdModule.h"
 #include "Classes/Varnix/Varnix.h"
 #include "Classes/common/Common.h"
+#include "Classes/common/SavedKeys.h"
 #include "Classes/common/Settings.h"
 #include "engine/base/Log.h"
 
@@ -110,6 +111,8 @@ void AdManager::showAllScreenRecommend() { showInterstitial(getDeliveryAspId(kIn
 bool AdManager::canShowVideo() { return videosAreOn() && AdfurikunMovie::canShowVideo(); }
 
 void AdManager::showVideo() {
+    // A video that was cut off before it closed must not have this one pay its reward.
+    saved::kMovieCharacterStatusMotion.set(false);
     if (videosAreOn()) AdfurikunMovie::showVideo();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Classes/Ads/RewardDelegate.h"
 #include "Classes/common/GameTypes.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
@@ -17,7 +18,7 @@ namespace common {
 
 /// The rules and tools that all screens share, and the base of the scenes' layers. The tables and the
 /// lists of sounds are filled only in the one instance that getInstance() returns.
-class Common : public engine::Layer {
+class Common : public engine::Layer, public Ads::RewardDelegate {
 public:
     struct StartedSound {
         std::string key;
@@ -106,6 +107,30 @@ public:
     static void addCloud(engine::Node& parent, std::string_view pattern);
     static void loadAd();
 
+    // Screenshots, sharing and the store (Screenshots.cpp)
+    static std::string screenShotPath();
+    /// Captures the next frame and crops it, telling the screens by the screenshot notifications.
+    static void saveScreenShots();
+    /// Cuts the status layer off the saved capture.
+    static void screenShotTrimming();
+    /// Captures the next frame and shares it as it is, to the saved target.
+    static void saveScreenShot(float);
+    /// Fills the game's link and an empty text into the pattern.
+    static std::string getShareText(std::string_view pattern);
+    static void shareCompleteCallback();
+    /// Opens the game's page in the store.
+    static void reviewJump();
+
+    // Rewarded videos (Videos.cpp)
+    /// A cool-down that is still running is not prolonged.
+    static void startShopVideoCoolDown();
+    static void unityAdsCallBack();
+    void prepareSuccess(const char* appId) override;
+    void startPlaying(const char* appId, const char* networkKey) override;
+    void finishedPlaying(const char* appId) override;
+    void failedPlaying(const char* appId) override;
+    void adClose(const char* appId) override;
+
     // Numbers (NumberFormat.cpp)
     /// "1,234,567". Negative numbers are not grouped.
     static std::string numberFormat(std::int64_t value, const std::string& suffix = "");
@@ -115,6 +140,7 @@ public:
     static std::string numberFormatMeisu(std::int64_t value, const std::string& suffix = "");
 
     static constexpr char kFileMarker[] = "res/";
+    static constexpr char kShareTemplate[] = "#不用联网，看看我家的喵吧。\n游戏详情请看这边⇒%s%s\n#Mossbell";
 
     /// Every character's entry, by id.
     engine::ValueMap charaInfoMap;

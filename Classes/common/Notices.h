@@ -31,6 +31,7 @@ inline constexpr char kPicBookDetailDialogClose[] = "pic_book_detail_dialog_clos
 // Screenshots, in the order in which they come
 inline constexpr char kScreenShotStart[] = "screen_shot_start";
 inline constexpr char kScreenShotFinish[] = "screen_shot_finish";
+inline constexpr char kScreenShotFailed[] = "screen_shot_failed";  // only when there is no picture
 inline constexpr char kScreenShotTrimmingFinish[] = "screen_shot_triming_finish";
 inline constexpr char kScreenShotImageFinish[] = "screen_shot_image_finish";
 

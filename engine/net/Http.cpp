@@ -57,6 +57,7 @@ void cancelAll() {
 }
 
 void setTimeouts(const Timeouts& timeouts) { currentTimeouts = timeouts; }
+const Timeouts& timeouts() { return currentTimeouts; }
 
 std::string percentEncode(std::string_view text) {
     std::string encoded;

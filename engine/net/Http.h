@@ -41,6 +41,7 @@ void cancelAll();
 
 /// Applies to the requests started from now on.
 void setTimeouts(const Timeouts& timeouts);
+const Timeouts& timeouts();
 
 /// Makes any text safe as a query value or a path segment.
 std::string percentEncode(std::string_view text);

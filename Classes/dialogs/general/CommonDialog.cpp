@@ -8,6 +8,8 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/scenes/DownloadScene.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/PropertyList.h"
 
@@ -145,6 +147,8 @@ void CommonDialog::onYes() {
     trace("onYes");
     if (kind_ == CommonDialogKind::MovieCharacter) startMovieCharacterVideo();
     if (kind_ == CommonDialogKind::Tutorial) tutorial::advance();
+    if (kind_ == CommonDialogKind::DownloadAsk)
+        Director::instance().replaceScene(DownloadScene::createScene(Common::checkDownloadFile(charaId_)));
     if (key_ == message::kMovieInsentiveTapDouble) {
         saved::kMovieInsentiveTapDouble.set(saturatingAdd(Common::getNowTime(), kTapDoubleSeconds));
     }

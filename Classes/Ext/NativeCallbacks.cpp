@@ -1,0 +1,78 @@
+#include "Classes/Ext/NativeCallbacks.h"
+
+#include "Classes/common/DataManager.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
+#include "Classes/scenes/MainScene.h"
+#include "engine/scene/Notifications.h"
+
+using namespace engine;
+using namespace common;
+
+namespace Ext {
+namespace {
+
+constexpr int kViewsBeforeCoolDown = 3;
+constexpr int kShopVideoPoints = 10;
+
+/// The reward itself waits until the ad is closed.
+void countMovieCharacterView() {
+    log("观看动画猫结束。");
+    saved::kMovieCharacterViewFinishCount.add(1);
+    saved::kMovieCharacterViewFinishTime.set(Common::getNowTime());
+    const int views = saved::kMovieCharacterViewFinishCount.get();
+    log("观看次数:%d", views);
+    if (views >= kViewsBeforeCoolDown) {
+        log("连续观看动画猫重置");
+        saved::kMovieCharacterViewFinishCount.set(0);
+        DataManager::getInstance()->setVideoAdFinishTime(Common::getNowTime(), kMovieCharacterVideo);
+    }
+    saved::kMovieCharacter.set(false);
+    saved::kMovieCharacterStatusMotion.set(true);
+}
+
+void payShopVideo() {
+    log("婆婆金蝴蝶观看结束。");
+    Common::startShopVideoCoolDown();
+    DataManager::getInstance()->addPoint(kShopVideoPoints);
+    notifications::post(notice::kAdMovieFinish);
+    notifications::post(notice::kPointUpdate);
+    GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kShopVideoPoints)->showPriority();
+}
+
+}  // namespace
+
+void movieStartPlaying() {
+    Sounds::stopBgm();
+    Sounds::stopAllSe();
+}
+
+void movieFailedPlaying() { saved::kMovieCharacter.set(false); }
+
+void movieFinishedPlaying() {
+    log("动画结束回到了游戏画面。");
+    if (saved::kMovieCharacter.get()) {
+        countMovieCharacterView();
+    } else {
+        payShopVideo();
+    }
+}
+
+void movieAdClose() {
+    if (!saved::kMovieCharacterStatusMotion.get()) return;
+    saved::kMovieCharacterStatusMotion.set(false);
+    notifications::post(notice::kAdMovieFinishMovieCharacter);
+    if (MainScene* scene = MainScene::running()) {
+        scene->movieInsentiveCallback();
+        scene->playStageMusic();
+    }
+}
+
+void postShareNotification() {
+    log("分享了。");
+    notifications::post(notice::kScreenShotImageFinish);
+    Common::shareCompleteCallback();
+}
+
+}  // namespace Ext

@@ -1,0 +1,90 @@
+#include "Classes/Ext/OpenUrl.h"
+#include "Classes/Ext/SnsShare.h"
+#include "Classes/common/Common.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/SavedKeys.h"
+#include "Classes/common/Settings.h"
+#include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+
+namespace common {
+namespace {
+
+constexpr char kFileName[] = "screenshot.png";
+/// The stage and the sub stage, without the status layer.
+constexpr float kKeptPoints = 870;
+
+void capture(std::function<void(bool saved)> then) {
+    const std::string path = Common::screenShotPath();
+    textures::forget(path);
+    log("屏幕截图！%s", path.c_str());
+    Director::instance().captureScreen(kFileName, [then = std::move(then)](bool saved, const std::string&) {
+        if (!saved) log("屏幕截图失败！");
+        then(saved);
+    });
+    log("saveToFile直前！");
+}
+
+/// The last notification comes in any case: hidden controls and the saving notice are waiting for it.
+void finishTrimming(bool saved) {
+    if (saved) {
+        log("スクショパス:%s", Common::screenShotPath().c_str());
+    } else {
+        notifications::post(notice::kScreenShotFailed);
+    }
+    notifications::post(notice::kScreenShotTrimmingFinish);
+}
+
+}  // namespace
+
+std::string Common::screenShotPath() { return files::writablePath() + kFileName; }
+
+void Common::saveScreenShots() {
+    capture([](bool saved) {
+        notifications::post(notice::kScreenShotFinish);
+        if (!saved) return finishTrimming(false);
+        CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
+        screenShotTrimming();
+    });
+}
+
+void Common::screenShotTrimming() {
+    const std::string path = screenShotPath();
+    const auto picture = Sprite::create(path);
+    textures::forget(path);
+    if (!picture->hasPicture()) return finishTrimming(false);
+
+    // The frame as it was captured: a window may have been resized since.
+    const auto [width, height] = picture->contentSize();
+    const float ratio = width / kDesignSize.width;
+    log("frameSize width:%f, height:%f", width, height);
+    log("比率 %f", ratio);
+    log("トリミング高さ:%f", height - ratio * kKeptPoints);
+
+    const float keptHeight = std::floor(std::min(ratio * kKeptPoints, height - 1));
+    picture->setTextureRect({0, 1, width, keptHeight});
+    picture->setAnchor({0, 0});
+    renderToFile(*picture, static_cast<int>(width), static_cast<int>(keptHeight), path, finishTrimming);
+}
+
+void Common::saveScreenShot(float) {
+    capture([](bool saved) {
+        const auto target = static_cast<Ext::ShareTarget>(saved::kScreenshotPlatform.get());
+        if (saved) Ext::SnsShare::showShareDialog(getShareText(kShareTemplate), target);
+    });
+}
+
+std::string Common::getShareText(std::string_view pattern) {
+    return fillFormat(pattern, settings::kShareUrl, "");
+}
+
+void Common::shareCompleteCallback() { log("Common::shareCompleteCallback"); }
+
+void Common::reviewJump() { Ext::OpenUrl::show(settings::kStoreUrl); }
+
+}  // namespace common

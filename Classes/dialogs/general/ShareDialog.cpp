@@ -1,0 +1,83 @@
+#include "Classes/dialogs/general/ShareDialog.h"
+
+#include "Classes/Ext/SnsShare.h"
+#include "Classes/common/Common.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/scene/Notifications.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+constexpr char kSheet[] = "res/share.plist";
+constexpr float kPreviewWidth = 0.48f * kDesignSize.width;
+
+struct Service {
+    std::string_view button;
+    const char* logLine;
+    Ext::ShareTarget target;
+};
+
+constexpr Service kServices[] = {
+    {"btnTwitter", "推特", Ext::ShareTarget::Twitter},
+    {"btnLine", "LINE", Ext::ShareTarget::Screenshot},
+    {"btnFacebook", "FACE BOOK", Ext::ShareTarget::Screenshot},
+};
+
+}  // namespace
+
+ShareDialog::~ShareDialog() { frames::removeSheet(kSheet); }
+
+bool ShareDialog::init() {
+    if (!Dialog::init()) return false;
+    frames::addSheet(kSheet);
+    return true;
+}
+
+void ShareDialog::onEnter() {
+    Dialog::onEnter();
+    observe(notice::kScreenShotTrimmingFinish, &ShareDialog::savedScreenShotCallback);
+    observe(notice::kScreenShotFailed, [this](Ref*) { hide(); });
+    panel_ = &child<Sprite>("imgDialog");
+    preview_ = &panel_->child<Sprite>("imgCapture");
+    bind(panel_->child<Button>("btnClose"), &ShareDialog::onClose);
+    for (const Service& service : kServices)
+        bind(panel_->child<Button>(service.button), &ShareDialog::onButton);
+}
+
+void ShareDialog::onEnterTransitionDidFinish() {
+    Dialog::onEnterTransitionDidFinish();
+    backdrop().setOpacity(0);
+    panel_->setVisible(false);
+    notifications::post(notice::kScreenShotStart);
+    Common::saveScreenShots();
+}
+
+void ShareDialog::savedScreenShotCallback() {
+    const std::string path = Common::screenShotPath();
+    log("取得したパス:%s", path.c_str());
+    preview_->setPicture(path);
+    preview_->setScale(kPreviewWidth / preview_->contentSize().width);
+    panel_->setVisible(true);
+}
+
+void ShareDialog::onButton(Button& sender) {
+    trace("onButton");
+    const auto savingNotice = CommonDialogCreator::createLayer(message::kScreenShotSave);
+    savingNotice->showPriority();
+
+    const Service& service = *std::ranges::find(kServices, sender.name(), &Service::button);
+    log("%s", service.logLine);
+    // The notice has no close button, and only a share sheet that opened will report its end.
+    if (!Ext::SnsShare::showShareDialog(Common::getShareText(Common::kShareTemplate), service.target))
+        savingNotice->hide();
+    Sounds::playSE(sound::kConfirm);
+}
+
+void ShareDialog::onClose() {
+    trace("onClose");
+    close();
+}
