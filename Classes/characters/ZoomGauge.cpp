@@ -1,0 +1,62 @@
+#include "Classes/characters/CatRules.h"
+#include "Classes/characters/ZoomDialog.h"
+#include "Classes/common/DataManager.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/actions/Actions.h"
+#include "engine/platform/Chance.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Notifications.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+constexpr int kHeartScatter = 300;
+constexpr float kHeartFlight = 0.8f;
+
+float scatter() { return static_cast<float>(randomBelow(kHeartScatter) - kHeartScatter / 2); }
+
+}  // namespace
+
+void ZoomDialog::setHearts() {
+    trace("setHearts");
+    const int taps = DataManager::getInstance()->getCharacterTapCount(charaId_);
+    const cats::Closeness closeness = cats::closenessAfter(taps);
+    if (closeness.marks < cats::Closeness::kLevels) {
+        log("%d段階", closeness.marks + 1);
+    } else {
+        log("全部開放");
+    }
+    log("点击数:%d per:%f", taps, closeness.percent);
+    gauge_->lightLamps(closeness.marks);
+    gauge_->setPercentage(closeness.percent);
+    if (closeness.completesLevel()) completeLevel(closeness.marks + 1);
+}
+
+void ZoomDialog::completeLevel(int level) {
+    Sounds::playSE(sound::kPicBookUpdate);
+    CommonDialogCreator::createLayer(message::kPicBookNew)->showPriority();
+    DataManager& data = *DataManager::getInstance();
+    data.setReadedPicBook(charaId_, kPicBookParts[level], kPicBookNew);
+    notifications::post(notice::kShowMenuBadge);
+    // One more tap takes the count off the threshold, so that the level completes only once.
+    data.addCharacterTapCount(charaId_, 1);
+    setHearts();
+    tutorial::advanceAt(tutorial::kFillGauge);
+}
+
+void ZoomDialog::charaTapCallback() {
+    trace("charaTapCallback");
+    setHearts();
+    const auto [width, height] = Director::instance().winSize();
+    Sprite& heart = addChild(Sprite::create("plus_heart_big.png"));
+    heart.setPosition({width / 2 + scatter(), 0.7f * height + scatter()});
+    heart.runAction(
+        act::sequence(act::spawn(act::moveTo(kHeartFlight, statusPanel().position() - Vec2{75, 0}),
+                                 act::fadeTo(kHeartFlight, 70)),
+                      act::removeSelf()));
+}
