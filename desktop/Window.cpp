@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <stdexcept>
 
 using namespace engine;
@@ -66,7 +65,12 @@ Window::Window(const ContextAttributes& attributes)
     renderer_.emplace(sdl_.get());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    renderer_.reset();
+    sdl_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Rect Window::gameArea() const { return letterbox(pixelSize()); }
 
@@ -92,11 +96,6 @@ Rect letterbox(Size surface) {
     const float height = std::max(1.0f, std::round(kShape.height * scale));
     return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
             height};
-}
-
-void tellPlayer(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kTitle, message.c_str());
-    if (hasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
 }
 
 }  // namespace desktop

@@ -37,7 +37,4 @@ private:
 /// The largest rectangle of the game's shape, in whole pixels, in the middle of a surface.
 engine::Rect letterbox(engine::Size surface);
 
-/// Says something on stderr and, where there is a display, in a box that waits for the player.
-void tellPlayer(const std::string& message);
-
 }  // namespace desktop

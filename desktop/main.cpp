@@ -3,6 +3,7 @@
 
 #include "Classes/scenes/GameApp.h"
 #include "desktop/MainLoop.h"
+#include "desktop/Notice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Runtime.h"
 
@@ -39,11 +40,13 @@ void checkSave(Store::OpenResult state) {
 
 void play() {
     GameApp application;
-    desktop::Window window(application.contextAttributes());
+    std::optional<desktop::Window>
+        window;  // Opened after the save is checked, closed after the last texture.
     const Runtime runtime(installDir() / "assets", writableDir());
     checkSave(runtime.saveState());
+    window.emplace(application.contextAttributes());
     try {
-        desktop::runMainLoop(application, window);
+        desktop::runMainLoop(application, *window);
     } catch (const std::exception& error) {
         log("stopped: %s", error.what());
         throw;
