@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Value.h"
+#include "engine/scene/Node.h"
+
+/// What the picture book knows of a character, given its entry of the room table.
+namespace picbook {
+
+/// The taps on a cat in its close-up, or the videos watched for a movie character.
+int closeness(const engine::ValueMap& charaInfo);
+/// Whether the closeness opens line 1, 2 or 3 of the page.
+bool isLineOpen(const engine::ValueMap& charaInfo, int level);
+/// The taps on its paw print that a cat still needs.
+int tapsToUnlock(const engine::ValueMap& charaInfo);
+/// A movie character is unlocked by its first video, whatever its taps.
+bool isUnlocked(const engine::ValueMap& charaInfo);
+
+/// "图鉴No.7"
+std::string caption(int id);
+/// Puts the character into the middle of a frame: its picture, or its shadow under a padlock.
+void addPortrait(engine::Node& frame, const engine::ValueMap& charaInfo);
+
+}  // namespace picbook

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/dialogs/Dialog.h"
+#include "engine/base/Value.h"
+#include "engine/ui/PageView.h"
+
+/// The picture book's index: every character, four to a page. A tap opens that character's page above it.
+class PicBookListDialog : public Dialog<PicBookListDialog> {
+public:
+    PicBookListDialog() : Dialog({.interstitial = Interstitial::AfterTutorial}) {}
+    ~PicBookListDialog() override;
+
+    bool init() override;
+    void onEnter() override;
+
+private:
+    void addPages();
+    engine::Node& addIcon(engine::Node& page, int id, const engine::ValueMap& charaInfo);
+    void menuTouchEvent(engine::Button& sender);
+    void iconTouchEvent(int id);
+    void onClose();
+    void detailPageCloseCallback() { hide(); }
+
+    engine::PageView* pages_ = nullptr;
+};
+
+using PicBookListDialogReader = common::LayoutReader<PicBookListDialog>;
+using PicBookListDialogCreator = common::LayoutCreator<PicBookListDialog>;
