@@ -1,12 +1,20 @@
 #include "Classes/scenes/MainScene.h"
 
 #include "Classes/Ads/AdManager.h"
+#include "Classes/characters/Butterfly.h"
+#include "Classes/characters/SubLayer.h"
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/scenes/ButterflyVisits.h"
+#include "Classes/scenes/Main1.h"
+#include "Classes/scenes/Main2.h"
+#include "Classes/scenes/Main3.h"
+#include "Classes/scenes/MainUILayer.h"
+#include "Classes/scenes/SceneParts.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 
@@ -17,6 +25,12 @@ namespace {
 
 constexpr int kIncentivePoints = 10;
 constexpr float kIncentiveDelay = 2;
+
+RefPtr<Node> createStageLayer(int stageNo) {
+    if (stageNo == 2) return Main2Creator::createLayer();
+    if (stageNo == 3) return Main3Creator::createLayer();
+    return Main1Creator::createLayer();
+}
 
 }  // namespace
 
@@ -43,15 +57,23 @@ bool MainScene::init(int stage) {
     if (stageNo != stage) log("エラー：部屋タイプ情報が取得できません type:%d", stage);
     roomInfo = getRoomInfo(stageNo);
 
-    auto& background = addChild(Sprite::create("res/stage_back.jpg"));
-    background.setAnchor({0.5f, 0});
-    background.setPosition({contentSize().width / 2, 0});
+    addStageBackground(*this);
+    setNodeHeightPosition(addChild(createStageLayer(stageNo)));
     butterflyLayer = &addChild(Node::create());
+    horror_ = &addChild(Node::create());
+    horror_->setPosition({0, contentSize().height});
+    horror_->addChild(Sprite::create("res/stage/main_stage_common/main_horror.png")).setAnchor({0, 1});
+    mainUILayer = &addChild(MainUILayerCreator::createLayer());
+    setNodeHeightPosition(*mainUILayer);
+    subLayer = &addChild(SubLayerCreator::createLayer());
+    setNodeHeightPosition(*subLayer);
+    addFirstButterflies();
     return true;
 }
 
 void MainScene::onEnter() {
     Traced::onEnter();
+    observe(notice::kScreenShotFinish, &MainScene::screenShotSavedFinish);
     DataManager::getInstance()->setMainStageType(stageNo);
     saved::kMovieCharacter.set(false);
 }
@@ -59,15 +81,18 @@ void MainScene::onEnter() {
 void MainScene::onEnterTransitionDidFinish() {
     Traced::onEnterTransitionDidFinish();
     if (tutorial::isRunning()) {
+        mainUILayer->setStageButtonsEnabled(false);
         butterflyLayer->setVisible(false);
+        addTutorialOverlay();
     } else {
         Ads::AdManager::showAllScreenImage(Ads::AdManager::kSceneInterstitial);
     }
+    showLeavingHomeNotices();
     saved::kLastPlayingGame.set(getNowTime());
 }
 
 void MainScene::onExit() {
-    DataManager::getInstance()->setCustomerRemainingCount(stageNo, butterflyLayer->childCount());
+    DataManager::getInstance()->setCustomerRemainingCount(stageNo, getCustomerCount());
     Sounds::stopAllSe();
     Traced::onExit();
 }
@@ -75,6 +100,11 @@ void MainScene::onExit() {
 bool MainScene::isHorror() const {
     log("isHorror ステージ:%d", stageNo);
     return isHorrorStage(stageNo);
+}
+
+void MainScene::setHorrorVisible() {
+    horror_->setVisible(isHorror());
+    playStageMusic();
 }
 
 void MainScene::playStageMusic() const {
@@ -93,6 +123,7 @@ void MainScene::checkCustomerVisit(float interval) {
 
 void MainScene::updateCustomerVisit(float) {
     if (getCustomerCount() >= getButterflyMax()) return;
+    butterflyLayer->addChild(Butterfly::create());
     checkCustomerVisit(getButterflyVisitInterval());
 }
 
@@ -107,4 +138,40 @@ void MainScene::movieInsentiveCallback() {
     runAfter(kIncentiveDelay, [] {
         GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kIncentivePoints)->showPriority();
     });
+}
+
+void MainScene::setControlsVisible(bool visible) {
+    mainUILayer->setVisible(visible);
+    subLayer->zoomButton().setVisible(visible);
+}
+
+ValueMap MainScene::getCharaInfo(int id) const {
+    for (const Value& cat : roomInfo.at("characters").asVector()) {
+        if (cat.asMap().at("id").asInt() == id) return cat.asMap();
+    }
+    return {};
+}
+
+void MainScene::touchButton(Button& sender) {
+    log("touch ended. %s", sender.name().c_str());
+    CommonDialogCreator::createLayer(message::kTest)->showPriority();
+}
+
+void MainScene::addFirstButterflies() {
+    const DataManager& data = *DataManager::getInstance();
+    const int max = getButterflyMax();
+    const std::int64_t sinceCatch = std::int64_t{getNowTime()} - data.getCustomerTouchedTime(stageNo);
+    const FirstButterflies first = firstButterflies(sinceCatch, data.getCustomerRemainingCount(stageNo),
+                                                    getButterflyVisitInterval(), max);
+    for (int i = 0; i < first.count; ++i) butterflyLayer->addChild(Butterfly::create());
+    if (first.count == max) return;
+    log("スケジュール一回:%f", first.nextVisit);
+    scheduleOnce(&MainScene::updateCustomerVisit, first.nextVisit);
+}
+
+void MainScene::showLeavingHomeNotices() {
+    if (!leavingIds_.empty()) log("家出した人いるのでダイアログ表示！");
+    for (const int id : leavingIds_) {
+        log("家出キャラ:%d", id);
+    }
 }

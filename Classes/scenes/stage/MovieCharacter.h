@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "Classes/characters/HeartGauge.h"
+#include "engine/ui/Button.h"
+
+/// How far a number of videos has brought a movie character.
+struct HeartLevel {
+    /// The lamps that are lit, 0 to 3.
+    int level = 0;
+    /// How full the heart is, up to 100.
+    float percent = 0;
+
+    static constexpr int kLevels = 3;
+    bool completesLevel() const { return level < kLevels && percent == 100; }
+};
+
+/// The gauge at rest: a level that is complete shows as the next one, empty.
+HeartLevel heartLevelAtRest(int views);
+/// What the gauge fills up to after a view: a level that this view completes shows as full.
+HeartLevel heartLevelAfterView(int views);
+
+/// The visiting cat that no tap unlocks: it offers videos, and each one watched fills its heart. This unseen
+/// node works the layout's group "movieCharacter".
+class MovieCharacter : public engine::Node {
+public:
+    static engine::RefPtr<MovieCharacter> create(engine::Node& group, int charaId);
+    void onEnter() override;
+
+    /// Shows the cat on half of the visits at which it has a video to offer, and hides it otherwise.
+    void appearByChance();
+
+    void setHearts();
+    void setHeartsAnime();
+    void updateHearts(float);
+    void updateHeartPlusAnime(float);
+    void setPoints(int level) { gauge_->lightLamps(level); }
+    void charaMovieFinishCallback();
+    void movieFinishCallback() { group_->setVisible(false); }
+
+private:
+    int views() const;
+    void openOffer();
+    void takeLeave(HeartLevel reached);
+
+    int charaId_ = 0;
+    engine::Node* group_ = nullptr;
+    engine::Node* cat_ = nullptr;
+    engine::Node* surprise_ = nullptr;
+    std::optional<HeartGauge> gauge_;
+    float targetPercent_ = 0;
+};

@@ -1,0 +1,162 @@
+#include "Classes/scenes/stage/StageLayer.h"
+
+#include "Classes/characters/CatRules.h"
+#include "Classes/characters/Character.h"
+#include "Classes/characters/MainCharaButton.h"
+#include "Classes/characters/SubLayer.h"
+#include "Classes/common/DataManager.h"
+#include "Classes/common/Notices.h"
+#include "Classes/common/Sheets.h"
+#include "Classes/common/StageImage.h"
+#include "Classes/common/Tutorial.h"
+#include "Classes/scenes/MainScene.h"
+#include "Classes/scenes/stage/MovieCharacter.h"
+#include "engine/scene/Notifications.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+constexpr float kRefreshInterval = 30;
+
+int subStageOfButton(int stageNo, const std::string& buttonName) {
+    for (int index = 1; index < kSubStagesPerStage; ++index) {
+        if (buttonName == fillFormat("subStageButton%d", index + 1)) return firstSubStageOf(stageNo) + index;
+    }
+    return firstSubStageOf(stageNo);
+}
+
+bool isHungry(int id) {
+    const ValueMap cat = Common::getCharaInfo(id);
+    return cats::isAtHome(cat) && cats::daysOfFood(cat) <= 1;
+}
+
+}  // namespace
+
+StageLayer::~StageLayer() {
+    if (stageNo_ == 0) return;
+    for (int index = 0; index < kSubStagesPerStage; ++index) {
+        for (const std::string& file : sheet::ofSubStage(firstSubStageOf(stageNo_) + index))
+            frames::removeSheet(file);
+    }
+}
+
+void StageLayer::onEnter() {
+    Layer::onEnter();
+    observe(notice::kOpenCharacter, &StageLayer::openCharacter);
+    observe(notice::kUpdateInteriorItem, &StageLayer::updateInteriorItemCallback);
+    observe(notice::kScreenShotStart, &StageLayer::screenShotStart);
+    observe(notice::kScreenShotTrimmingFinish, &StageLayer::savedScreenShotCallback);
+
+    stageNo_ = playScene().stageNo;
+    sky_.emplace(child<Sprite>("imgSky"), traits().night);
+    buttons_ = &prop("buttons");
+    characters_ = &prop("characters");
+    for (const auto& button : prop("subStageButtons").children())
+        bind(dynamic_cast<Button&>(*button), &StageLayer::subStageTouchEvent);
+
+    for (int index = 0; index < kCatsPerStage; ++index) {
+        const int id = firstCatOfStage(stageNo_) + index;
+        Node& mark = prop("hungers").child(fillFormat("hunger%d", id));
+        mark.setVisible(false);
+        hungerMarks_.emplace_back(id, &mark);
+    }
+    for (const Value& cat : playScene().roomInfo.at("characters").asVector()) addResident(cat.asMap());
+
+    noises_ = &addChild(horror::Noises::create(traits().firstHorrorNoise, traits().lastHorrorNoise));
+    movieCharacter_ = &addChild(MovieCharacter::create(prop("movieCharacter"), traits().movieCharacterId));
+    schedule(&StageLayer::updateStageChange, kRefreshInterval);
+}
+
+void StageLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    setInterior();
+    setTimeDivisionImage();
+    movieCharacter_->appearByChance();
+    startHorrors();
+}
+
+void StageLayer::setInterior() {
+    traceCall(typeid(*this), "setInterior");
+    Interior(child("imgSky"), stageNo_, traits().slots)
+        .dress(playScene().roomInfo.at("main").asMap().at("imgs").asVector());
+    playScene().setHorrorVisible();
+    if (playScene().isHorror()) noises_->restart();
+    switchItemEffects();
+    textures::purgeUnused();
+}
+
+void StageLayer::setTimeDivisionImage() {
+    traceCall(typeid(*this), "setTimeDivisionImage");
+    const TimeDivision division = Common::getTimeDivision();
+    log("時間区分:%d", static_cast<int>(division));
+    sky_->show(division);
+    markHungryCats();
+}
+
+void StageLayer::updateStageChange(float) { setTimeDivisionImage(); }
+
+void StageLayer::subStageTouchEvent(Button& sender) {
+    if (tutorial::isRunning()) return;
+    traceCall(typeid(*this), "subStageTouchEvent");
+    DataManager::getInstance()->setSubLayerNo(stageNo_, subStageOfButton(stageNo_, sender.name()));
+    playScene().subLayer->setSubLayer();
+}
+
+void StageLayer::openCharacter(Ref* sender) {
+    const int id = notifications::tagOf(sender);
+    traceCall(typeid(*this), fillFormat("openCharacter charaId:%d", id));
+    if (const ValueMap cat = playScene().getCharaInfo(id); !cat.empty()) placeCat(cat);
+}
+
+void StageLayer::updateInteriorItemCallback() {
+    traceCall(typeid(*this), "updateInteriorItemCallback");
+    setInterior();
+    setTimeDivisionImage();
+}
+
+MainScene& StageLayer::playScene() const { return dynamic_cast<MainScene&>(*parent()); }
+
+bool StageLayer::isPlaced(std::string_view category, int itemNo) const {
+    return placedItem(stageNo_, category) == itemNo;
+}
+
+void StageLayer::maybeSlideInFigure(int percent, float x) {
+    if (playScene().isHorror() && Common::execProbability(percent))
+        horror::slideIn(prop("imgHorrorAnpanman"), x);
+}
+
+void StageLayer::addResident(const ValueMap& cat) {
+    const int id = cat.at("id").asInt();
+    Node* pawPlace = buttons_->findChildByTag(id);
+    if (!pawPlace) return;
+    const Vec2 position = pawPlace->position();
+    pawPlace->removeFromParent();
+    if (cats::isAtHome(cat)) return placeCat(cat);
+
+    const bool away = cats::tapsToUnlock(cat) == 0;
+    buttons_->addChild(MainCharaButton::create(id, cat, position, away));
+    // The cat's placeholder stays, unseen, for the day that it comes.
+    if (Node* place = characters_->findChildByTag(id)) place->setOpacity(0);
+}
+
+void StageLayer::placeCat(const ValueMap& cat) {
+    const int id = cat.at("id").asInt();
+    Node* place = characters_->findChildByTag(id);
+    if (!place) return;
+    const Vec2 position = place->position();
+    const float scale = place->scaleX();
+    place->removeFromParent();
+    characters_->addChild(Character::createFigure(cat, position, scale, CharaViewType::Stage));
+}
+
+void StageLayer::markHungryCats() {
+    bool anyHungry = false;
+    for (const auto& [id, mark] : hungerMarks_) {
+        mark->setVisible(isHungry(id));
+        anyHungry |= mark->isVisible();
+    }
+    if (!anyHungry || saved::kTutorialFoodCareEnd.get()) return;
+    saved::kTutorialFoodCareEnd.set(true);
+}

@@ -1,0 +1,104 @@
+#include "Classes/characters/MainCharaButton.h"
+#include "Classes/common/Tutorial.h"
+#include "Classes/scenes/Main1.h"
+#include "Classes/scenes/Main2.h"
+#include "Classes/scenes/Main3.h"
+#include "tests/game/stage/StageTest.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+class StatusLayer : public StageTest {
+protected:
+    /// The seconds on a countdown's panel; -1 while it is hidden.
+    int countdown(std::string_view panel) const {
+        if (!player.sees(panel)) return -1;
+        int seconds = 0;
+        for (const auto& digit : player.find(panel).children()) {
+            const std::string& frame = dynamic_cast<Sprite&>(*digit).picture();
+            seconds = seconds * 10 + std::stoi(frame.substr(frame.rfind('_') + 1));
+        }
+        return seconds;
+    }
+    int bonusCountdown() const { return countdown("imgBonusCountDown"); }
+    int doublingCountdown() const { return countdown("imgTapBonusCountDown"); }
+
+    /// Lets the next tick find that many seconds left to the bonus game.
+    void tickWithBonusIn(int seconds) {
+        saved::kLastBonusTime.set(Common::getNowTime() + 1 + seconds - kBonusIntervalSeconds);
+        player.wait(1s);
+    }
+    /// Starts the game so that each second of the clock has one tick at its end.
+    void startOnTheSecond() {
+        startGame();
+        host.setTime(Common::getNowTime());
+        host.skipTime(0.5s);
+    }
+};
+
+TEST_F(StatusLayer, ArrowsWalkRoundTheThreeStagesAndTheLastIsRemembered) {
+    startGame();
+    walk("btnLeft");
+    EXPECT_TRUE(player.sees<Main3>());
+    walk("btnRight");
+    EXPECT_TRUE(player.sees<Main1>());
+    walk("btnRight");
+    EXPECT_TRUE(player.sees<Main2>());
+    EXPECT_FALSE(frames::contains("sub1/floor_1.png"));
+    player.relaunch();
+    EXPECT_TRUE(player.sees<Main2>());
+}
+
+TEST_F(StatusLayer, ShowsTheBalancesAndTheBadge) {
+    data.setMoney(1234567);
+    startGame();
+    EXPECT_EQ(player.reads("textMoney"), "1,234,567");
+    EXPECT_FALSE(player.sees("imgBatch"));
+    player.tap(*player.all<MainCharaButton>().back());
+    data.setReadedPicBook(1, "open", kPicBookNew);
+    notifications::post(notice::kShowMenuBadge);
+    EXPECT_TRUE(player.sees("imgBatch"));
+}
+
+TEST_F(StatusLayer, OtherAppsAreOfferedOnlyWhenTheConfigurationAllows) {
+    for (const auto& [reply, offered] : {std::pair{adConfiguration, true},
+                                         {R"({"status": 201, "release_status": "1"})", false},
+                                         {"", false}}) {
+        adConfiguration = reply;
+        startGame();
+        EXPECT_EQ(player.sees("btnAppBonus"), offered) << reply;
+        EXPECT_FALSE(player.sees("btnDebug"));
+    }
+}
+
+TEST_F(StatusLayer, BonusCountdownShowsItsLastMinute) {
+    startOnTheSecond();
+    for (const auto& [left, shown] : {std::pair{61, -1}, {60, 60}, {9, 9}, {0, 0}}) {
+        tickWithBonusIn(left);
+        EXPECT_EQ(bonusCountdown(), shown);
+    }
+    EXPECT_EQ(data.getBonusRemainingTime(), kBonusIntervalSeconds);
+    player.wait(1s);
+    EXPECT_EQ(bonusCountdown(), -1);
+}
+
+TEST_F(StatusLayer, DoublingTakesThePlaceOfTheBonusCountdownAndPutsItOff) {
+    startOnTheSecond();
+    tickWithBonusIn(5);
+    saved::kMovieInsentiveTapDouble.set(Common::getNowTime() + 60);
+    player.wait(10s);
+    EXPECT_EQ(doublingCountdown(), 50);
+    EXPECT_EQ(bonusCountdown(), -1);
+    host.saveScreen("MainUILayer-doubling");
+
+    player.wait(50s);
+    EXPECT_EQ(doublingCountdown(), -1);
+    EXPECT_EQ(data.getBonusRemainingTime(), 80);
+    EXPECT_EQ(ModalLayer::modals(), nullptr);
+    player.wait(20s);
+    EXPECT_EQ(bonusCountdown(), 60);
+}
+
+}  // namespace
