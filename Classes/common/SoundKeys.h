@@ -1,6 +1,6 @@
 #pragma once
 
-/// The keys of the music and the sound effects, for common::Sounds.
+/// The keys of the music, the sound effects and a few voices, for common::Sounds.
 namespace sound {
 
 inline constexpr char kMainTune[] = "bgm_main";
@@ -26,6 +26,9 @@ inline constexpr char kFood[] = "se_esa";
 inline constexpr char kStart[] = "se_start";
 inline constexpr char kGood[] = "se_good";
 inline constexpr char kBad[] = "se_bad";
+inline constexpr char kCheer[] = "chara16_vo02";
+inline constexpr char kSlotSigh[] = "chara01_vo01";
+inline constexpr char kQuizSigh[] = "chara11_vo01";
 
 // Horror items
 inline constexpr char kHorrorNoisePattern[] = "se_horror_houti%d";

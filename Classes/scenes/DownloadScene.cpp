@@ -3,6 +3,7 @@
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Endpoints.h"
 #include "Classes/common/Unpacking.h"
+#include "Classes/dialogs/bonus/SlotLayer.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/LoadingScene.h"
 #include "engine/actions/Actions.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// The slot machine swallows every touch that reaches it.
 constexpr int kAboveSlotMachine = 100;
+constexpr Vec2 kSlotMachineOffset{0, -100};
 
 int inSeconds(std::chrono::milliseconds time) { return static_cast<int>(time / std::chrono::seconds(1)); }
 
@@ -62,7 +64,11 @@ void DownloadScene::findControls() {
         node->setVisible(false);
 }
 
-void DownloadScene::onEnterTransitionDidFinish() { Traced::onEnterTransitionDidFinish(); }
+void DownloadScene::onEnterTransitionDidFinish() {
+    Traced::onEnterTransitionDidFinish();
+    Node& machine = background_->child("slots").addChild(SlotLayerCreator::createLayer()).panel();
+    machine.setPosition(machine.position() + kSlotMachineOffset);
+}
 
 void DownloadScene::onExit() {
     http::cancel(request_);

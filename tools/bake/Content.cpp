@@ -1,5 +1,6 @@
 #include "tools/bake/Content.h"
 
+#include "tools/bake/world/Quiz.h"
 #include "tools/bake/world/World.h"
 
 namespace bake {
@@ -46,6 +47,7 @@ void planPlainSources(Plan& plan) {
 
 void planContent(Plan& plan) {
     planPlainSources(plan);
+    planQuiz(plan);
     plan.from("content", [&] { planWorld(plan); });
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/dialogs/Dialog.h"
+#include "Classes/dialogs/bonus/Prize.h"
+
+/// Announces the gift for finishing the tutorial, which the opener has already paid.
+class TutorialBonusDialog : public Dialog<TutorialBonusDialog> {
+public:
+    static constexpr Prize kGift{ButterflyKind::Gold, 5};
+
+    void onEnter() override;
+
+private:
+    void onClose();
+};
+
+using TutorialBonusDialogReader = common::LayoutReader<TutorialBonusDialog>;
+using TutorialBonusDialogCreator = common::LayoutCreator<TutorialBonusDialog>;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/bake/Plan.h"
+
+namespace bake {
+
+/// Puts each of the quiz's questions on a card of the quiz's sheet, and its right answer into the quiz's
+/// table.
+void planQuiz(Plan& plan);
+
+}  // namespace bake
