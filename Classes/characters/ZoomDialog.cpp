@@ -6,6 +6,7 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/common/StageImage.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/MenuDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Notifications.h"
@@ -128,6 +129,7 @@ void ZoomDialog::menuTouchEvent() {
     trace("menuTouchEvent");
     if (tutorial::isRunning()) return;
     Sounds::playSE(sound::kConfirm);
+    MenuDialogCreator::createLayer()->showPriority();
 }
 
 void ZoomDialog::shareTouchEvent() {

@@ -7,6 +7,8 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/Dialog.h"
+#include "Classes/dialogs/general/DebugDialog.h"
+#include "Classes/dialogs/general/MenuDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "Classes/scenes/LoadingScene.h"
 #include "Classes/scenes/MainScene.h"
@@ -87,6 +89,7 @@ void MainUILayer::menuTouchEvent() {
     trace("menuTouchEvent");
     if (!admits(isAt(kOpenMenuForBook) || isAt(kOpenMenuForShop) || isAt(kOpenMenuForMakeover))) return;
     Sounds::playSE(sound::kConfirm);
+    MenuDialogCreator::createLayer()->showPriority();
 }
 
 void MainUILayer::shareTouchEvent() {
@@ -111,7 +114,7 @@ void MainUILayer::rightTouchEvent() {
     switchStage(true);
 }
 
-void MainUILayer::debugTouchEvent() {}
+void MainUILayer::debugTouchEvent() { DebugDialogCreator::createLayer()->showPriority(); }
 
 void MainUILayer::Countdown::setSeconds(int seconds) const {
     // A clock that was set back can leave more than two digits hold.

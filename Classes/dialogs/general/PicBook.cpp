@@ -1,5 +1,6 @@
 #include "Classes/dialogs/general/PicBook.h"
 
+#include "Classes/characters/CatRules.h"
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
 #include "engine/render/Sprite.h"
@@ -26,13 +27,8 @@ bool isLineOpen(const ValueMap& charaInfo, int level) {
                                                                 : Common::getPicBookOpenTotalTapCount(level));
 }
 
-int tapsToUnlock(const ValueMap& charaInfo) {
-    return DataManager::getInstance()->getNeedTapCountRemaining(idOf(charaInfo),
-                                                                charaInfo.at("needTap").asInt());
-}
-
 bool isUnlocked(const ValueMap& charaInfo) {
-    return isMovieCharacter(charaInfo) ? closeness(charaInfo) >= 1 : tapsToUnlock(charaInfo) == 0;
+    return isMovieCharacter(charaInfo) ? closeness(charaInfo) >= 1 : cats::tapsToUnlock(charaInfo) == 0;
 }
 
 std::string caption(int id) { return fillFormat("图鉴No.%d", id); }

@@ -10,8 +10,6 @@ namespace picbook {
 int closeness(const engine::ValueMap& charaInfo);
 /// Whether the closeness opens line 1, 2 or 3 of the page.
 bool isLineOpen(const engine::ValueMap& charaInfo, int level);
-/// The taps on its paw print that a cat still needs.
-int tapsToUnlock(const engine::ValueMap& charaInfo);
 /// A movie character is unlocked by its first video, whatever its taps.
 bool isUnlocked(const engine::ValueMap& charaInfo);
 

@@ -1,5 +1,6 @@
 #include "Classes/dialogs/general/PicBookListDialog.h"
 
+#include "Classes/characters/CatRules.h"
 #include "Classes/common/Common.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
@@ -13,19 +14,9 @@ using namespace common;
 
 namespace {
 
-/// The favourite things, held for the pages that open above the list.
-constexpr const char* kLikeSheet = "res/picturebook/picturebook_like.plist";
 constexpr Vec2 kPlaces[] = {{130, 465}, {405, 465}, {130, 140}, {405, 140}};
 
 }  // namespace
-
-PicBookListDialog::~PicBookListDialog() { frames::removeSheet(kLikeSheet); }
-
-bool PicBookListDialog::init() {
-    if (!Dialog::init()) return false;
-    frames::addSheet(kLikeSheet);
-    return true;
-}
 
 void PicBookListDialog::onEnter() {
     Dialog::onEnter();
@@ -56,7 +47,7 @@ Node& PicBookListDialog::addIcon(Node& page, int id, const ValueMap& charaInfo) 
     log("ボタン作成");
     auto& icon = page.addChild(Tile::create("box_frame.png", id));
     icon.onPick(Tile::Press::Dims, std::bind_front(&PicBookListDialog::iconTouchEvent, this));
-    log("需要点击数:%d", picbook::tapsToUnlock(charaInfo));
+    log("需要点击数:%d", cats::tapsToUnlock(charaInfo));
     picbook::addPortrait(icon, charaInfo);
     icon.addCaption(picbook::caption(id));
     return icon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/Dialog.h"
 #include "engine/base/Value.h"
 #include "engine/ui/PageView.h"
@@ -8,9 +9,7 @@
 class PicBookListDialog : public Dialog<PicBookListDialog> {
 public:
     PicBookListDialog() : Dialog({.interstitial = Interstitial::AfterTutorial}) {}
-    ~PicBookListDialog() override;
 
-    bool init() override;
     void onEnter() override;
 
 private:
@@ -21,6 +20,8 @@ private:
     void onClose();
     void detailPageCloseCallback() { hide(); }
 
+    /// The favourite things, for the pages that open above the list.
+    common::HeldSheet likes_{"res/picturebook/picturebook_like.plist"};
     engine::PageView* pages_ = nullptr;
 };
 

@@ -9,18 +9,9 @@ using namespace common;
 
 namespace {
 
-constexpr const char* kSheet = "res/setting.plist";
 constexpr int kBackdropOpacity = 100;
 
 }  // namespace
-
-SettingDialog::~SettingDialog() { frames::removeSheet(kSheet); }
-
-bool SettingDialog::init() {
-    if (!Dialog::init()) return false;
-    frames::addSheet(kSheet);
-    return true;
-}
 
 void SettingDialog::onEnter() {
     Dialog::onEnter();

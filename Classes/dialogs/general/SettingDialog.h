@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/Dialog.h"
 
 /// The switches for music and sound effects, the credits, and the way to the game's page in the store.
 class SettingDialog : public Dialog<SettingDialog> {
 public:
     SettingDialog() : Dialog({.interstitial = Interstitial::AfterTutorial}) {}
-    ~SettingDialog() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
@@ -20,6 +19,7 @@ private:
     void onButton(engine::Button& sender);
     void onClose();
 
+    common::HeldSheet sheet_{"res/setting.plist"};
     engine::Node* settings_ = nullptr;
     engine::Sprite* credits_ = nullptr;
 };

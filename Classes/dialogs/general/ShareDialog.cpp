@@ -12,7 +12,6 @@ using namespace common;
 
 namespace {
 
-constexpr char kSheet[] = "res/share.plist";
 constexpr float kPreviewWidth = 0.48f * kDesignSize.width;
 
 struct Service {
@@ -28,14 +27,6 @@ constexpr Service kServices[] = {
 };
 
 }  // namespace
-
-ShareDialog::~ShareDialog() { frames::removeSheet(kSheet); }
-
-bool ShareDialog::init() {
-    if (!Dialog::init()) return false;
-    frames::addSheet(kSheet);
-    return true;
-}
 
 void ShareDialog::onEnter() {
     Dialog::onEnter();

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/Dialog.h"
 
 /// Takes a picture of the scene, shows it, and hands it to the share sheet. It is invisible until the picture
 /// is ready, and closes when there can be none.
 class ShareDialog : public Dialog<ShareDialog> {
 public:
-    ~ShareDialog() override;
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
@@ -16,6 +15,7 @@ private:
     void onButton(engine::Button& sender);
     void onClose();
 
+    common::HeldSheet sheet_{"res/share.plist"};
     engine::Sprite* panel_ = nullptr;
     engine::Sprite* preview_ = nullptr;
 };
