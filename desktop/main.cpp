@@ -1,7 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/common/Endpoints.h"
 #include "Classes/scenes/GameApp.h"
+#include "desktop/Activity.h"
+#include "desktop/LocalService.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Notice.h"
 #include "engine/base/Log.h"
@@ -44,6 +47,8 @@ void play() {
         window;  // Opened after the save is checked, closed after the last texture.
     const Runtime runtime(installDir() / "assets", writableDir());
     checkSave(runtime.saveState());
+    const desktop::LocalService service(common::Endpoints::current(), installDir() / "packages");
+    desktop::Activity activity(desktop::Shell::system());
     window.emplace(application.contextAttributes());
     try {
         desktop::runMainLoop(application, *window);
