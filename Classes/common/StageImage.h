@@ -32,6 +32,7 @@ public:
     const std::string& type() const { return type_; }
     /// Whether the picture is that of the item placed in the category `name()`.
     bool isCollection() const { return type_ == "collection"; }
+    bool followsTime() const { return type_ == "time" || type_ == "timeMulti"; }
     /// Whether the picture is a sub stage's horror figure, which starts hidden.
     bool isHorrorFigure() const { return type_ == "horror_anpan"; }
 

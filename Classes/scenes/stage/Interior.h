@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/base/Value.h"
+#include "Classes/common/StageImage.h"
 #include "engine/render/Sprite.h"
 
 /// A stage's furniture: the sprites of its layout that show the placed items.
@@ -15,16 +15,22 @@ public:
         std::string_view node;
     };
 
-    Interior(engine::Node& sky, int stageNo, std::span<const Slot> slots)
-        : sky_(sky), stageNo_(stageNo), slots_(slots) {}
+    /// `entries` are the image entries of the stage.
+    Interior(engine::Node& sky, int stageNo, std::span<const Slot> slots, const engine::ValueVector& entries)
+        : sky_(sky), stageNo_(stageNo), slots_(slots), images_(entries.begin(), entries.end()) {}
 
     /// Gives each slot the picture that its image entry now names.
-    void dress(const engine::ValueVector& entries) const;
+    void dress() const;
+    /// Does so only for the pictures that change with the time of day, such as the view from a window.
+    void followTime(common::TimeDivision division) const;
     /// Null when the stage has no such slot.
     engine::Sprite* getTargetSprite(std::string_view name) const;
 
 private:
+    void show(const common::StageImage& image, common::TimeDivision division) const;
+
     engine::Node& sky_;
     int stageNo_;
     std::span<const Slot> slots_;
+    std::vector<common::StageImage> images_;
 };

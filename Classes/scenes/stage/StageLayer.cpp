@@ -51,6 +51,8 @@ void StageLayer::onEnter() {
 
     stageNo_ = playScene().stageNo;
     sky_.emplace(child<Sprite>("imgSky"), traits().night);
+    interior_.emplace(child("imgSky"), stageNo_, traits().slots,
+                      playScene().roomInfo.at("main").asMap().at("imgs").asVector());
     buttons_ = &prop("buttons");
     characters_ = &prop("characters");
     for (const auto& button : prop("subStageButtons").children())
@@ -79,8 +81,7 @@ void StageLayer::onEnterTransitionDidFinish() {
 
 void StageLayer::setInterior() {
     traceCall(typeid(*this), "setInterior");
-    Interior(child("imgSky"), stageNo_, traits().slots)
-        .dress(playScene().roomInfo.at("main").asMap().at("imgs").asVector());
+    interior_->dress();
     playScene().setHorrorVisible();
     if (playScene().isHorror()) noises_->restart();
     switchItemEffects();
@@ -92,6 +93,7 @@ void StageLayer::setTimeDivisionImage() {
     const TimeDivision division = Common::getTimeDivision();
     log("時間区分:%d", static_cast<int>(division));
     sky_->show(division);
+    interior_->followTime(division);
     markHungryCats();
 }
 

@@ -65,6 +65,7 @@ private:
     /// 0 until the layer has entered.
     int stageNo_ = 0;
     std::optional<Sky> sky_;
+    std::optional<Interior> interior_;
     horror::Noises* noises_ = nullptr;
     MovieCharacter* movieCharacter_ = nullptr;
     engine::Node* buttons_ = nullptr;

@@ -11,9 +11,8 @@ class Horror : public StageTest {
 protected:
     void startWith(int stageNo, std::initializer_list<std::pair<const char*, int>> items) {
         for (const auto& [category, itemNo] : items) data.setInteriorItemSettingNo(stageNo, category, itemNo);
-        for (int index = 0; index < kCatsPerStage; ++index) unlockCat(firstCatOfStage(stageNo) + index);
-        data.setNowCustomerTouchedTime(stageNo);
-        startGame(stageNo);
+        unlockCatsOf(stageNo);
+        startWithoutButterflies(stageNo);
     }
     std::set<int> noisesHeard() const {
         std::set<int> numbers;

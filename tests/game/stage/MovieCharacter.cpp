@@ -1,3 +1,4 @@
+#include "Classes/Ext/NativeCallbacks.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "tests/game/stage/StageTest.h"
 
@@ -13,15 +14,16 @@ protected:
         host.fixChance(49);
     }
 
-    /// Comes to a stage that has no butterfly to get in the way.
     void visit(int stageNo) {
-        data.setCustomerTouchedTime(stageNo, Common::getNowTime() + 60);
-        startGame(stageNo);
+        unlockCatsOf(stageNo);
+        startWithoutButterflies(stageNo);
     }
     void watchVideo(int id) {
         player.tap(fillFormat("imgMovieChara%d/button", id));
         player.confirm();
-        notifications::post(notice::kAdMovieFinishMovieCharacter);
+        Ext::movieStartPlaying();
+        Ext::movieFinishedPlaying();
+        Ext::movieAdClose();
     }
     std::string gaugeText() const {
         for (const auto& node : player.find("imgHeartFrame").children()) {
@@ -64,7 +66,6 @@ TEST_F(MovieCat, ComesOnlyByChanceAndWithAVideoToOffer) {
 
 TEST_F(MovieCat, OffersAgainAfterARefusalOnEveryStage) {
     for (const auto& [stageNo, id] : {std::pair{1, 31}, {2, 32}, {3, 31}}) {
-        for (int index = 0; index < kCatsPerStage; ++index) unlockCat(firstCatOfStage(stageNo) + index);
         visit(stageNo);
         player.wait(0.5s);
         EXPECT_FALSE(player.sees("imgHeartFrame"));
@@ -93,6 +94,7 @@ TEST_F(MovieCat, GaugeOpensThePictureBookAtOneFourAndNineViews) {
                  {"80%", "100%", 3, "3"}, {"100%", "100%", 3}};
     for (const auto& view : views) {
         SCOPED_TRACE(&view - views + 1);
+        host.skipTime(5min);
         visit(1);
         watchVideo(31);
         EXPECT_EQ(gaugeText(), view.from);

@@ -1,7 +1,5 @@
 #include "Classes/characters/Butterfly.h"
 #include "Classes/characters/ZoomDialog.h"
-#include "Classes/common/SoundKeys.h"
-#include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/ButterflyVisits.h"

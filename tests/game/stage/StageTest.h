@@ -10,6 +10,20 @@ class StageTest : public GameTest {
 protected:
     static MainScene& scene() { return *MainScene::running(); }
 
+    void unlockCatsOf(int stageNo) {
+        for (int index = 0; index < common::kCatsPerStage; ++index)
+            unlockCat(common::firstCatOfStage(stageNo) + index);
+    }
+
+    /// Starts the game on a stage where no butterfly gets in the way of a tap for ten seconds.
+    void startWithoutButterflies(int stageNo = 1) {
+        host.quit();
+        host.boot();
+        data.setCustomerRemainingCount(stageNo, 0);
+        data.setCustomerTouchedTime(stageNo, common::Common::getNowTime() + 60);
+        startGame(stageNo);
+    }
+
     /// Places an item on the stage that is shown, as the makeover does.
     void place(std::string_view category, int itemNo) {
         data.setInteriorItemSettingNo(scene().stageNo, category, itemNo);

@@ -14,9 +14,6 @@ namespace {
 
 class Stages : public StageTest {
 protected:
-    void unlockCatsOf(int stageNo) {
-        for (int index = 0; index < kCatsPerStage; ++index) unlockCat(firstCatOfStage(stageNo) + index);
-    }
     int catsOnStage() const {
         return static_cast<int>(
             std::ranges::count_if(player.find("imgSky/characters").children(),
@@ -53,11 +50,18 @@ TEST_P(EachStage, FollowsTheTimeOfDayWithItsTenCats) {
         EXPECT_THAT(pictureOf("imgSky"), EndsWith(sky));
         for (const auto& holder : player.find("cloud").children())
             EXPECT_EQ(holder->isVisible(), holder->name() == name);
-        // The sub stage and the view from the window catch up when the room is dressed.
+        if (stageNo == 1) {
+            EXPECT_THAT(pictureOf("imgScenery"), testing::HasSubstr(name));
+        }
+        // The sub stage catches up only when it is rebuilt.
         notifications::post(notice::kUpdateInteriorItem);
         EXPECT_EQ(player.find(name).childCount(), 3);
         saveScreen(name);
     }
+
+    refreshAt(timeOf(2027, 1, 10));
+    for (const auto& mark : player.find("hungers").children()) EXPECT_TRUE(mark->isVisible()) << mark->name();
+    saveScreen("hungry");
 }
 
 TEST_P(EachStage, ShowsEveryItemOfEveryCategory) {
@@ -88,11 +92,7 @@ TEST_P(EachStage, HasPawsForANewPlayerAndButtonsToItsSubStages) {
     saveScreen("paws");
 
     unlockCatsOf(stageNo);
-    data.setNowCustomerTouchedTime(stageNo);
-    host.quit();
-    host.boot();
-    data.setCustomerRemainingCount(stageNo, 0);
-    player.relaunch();
+    startWithoutButterflies(stageNo);
     for (const int button : {3, 2, 1}) {
         player.tap(fillFormat("subStageButton%d", button));
         EXPECT_TRUE(player.sees(fillFormat("foodStatus/sub%d", firstSubStageOf(stageNo) + button - 1)));
@@ -109,13 +109,11 @@ TEST_F(Stages, HangFromTheTopOfATallScreen) {
     EXPECT_NEAR(player.middleOf(player.find("btnMenu")).y, top - 985, 1);
     player.wait(3s);
     host.saveScreen("Main1-tall");
-    walk("btnRight");
 }
 
 TEST_F(Stages, UnlockedCatAppearsAtOnceAndStandsThereAtTheNextVisit) {
     data.setNeedTapCount(13, Common::getCharaInfo(13).at("needTap").asInt() - 1);
-    data.setNowCustomerTouchedTime(2);
-    startGame(2);
+    startWithoutButterflies(2);
     const auto placeOfCat = [&] { return player.find("imgSky/characters").findChildByTag(13)->position(); };
     const Vec2 place = placeOfCat();
     player.tap(*player.find("imgSky/buttons").children()[2]);

@@ -1,5 +1,7 @@
 #include "Classes/characters/MainCharaButton.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/MenuDialog.h"
+#include "Classes/dialogs/general/ShareDialog.h"
 #include "Classes/scenes/Main1.h"
 #include "Classes/scenes/Main2.h"
 #include "Classes/scenes/Main3.h"
@@ -40,13 +42,14 @@ protected:
 
 TEST_F(StatusLayer, ArrowsWalkRoundTheThreeStagesAndTheLastIsRemembered) {
     startGame();
+    const std::string subStageFrame = dynamic_cast<Sprite&>(*player.find("imgs").children()[0]).picture();
     walk("btnLeft");
     EXPECT_TRUE(player.sees<Main3>());
     walk("btnRight");
     EXPECT_TRUE(player.sees<Main1>());
     walk("btnRight");
     EXPECT_TRUE(player.sees<Main2>());
-    EXPECT_FALSE(frames::contains("sub1/floor_1.png"));
+    EXPECT_FALSE(frames::contains(subStageFrame));
     player.relaunch();
     EXPECT_TRUE(player.sees<Main2>());
 }
@@ -56,7 +59,6 @@ TEST_F(StatusLayer, ShowsTheBalancesAndTheBadge) {
     startGame();
     EXPECT_EQ(player.reads("textMoney"), "1,234,567");
     EXPECT_FALSE(player.sees("imgBatch"));
-    player.tap(*player.all<MainCharaButton>().back());
     data.setReadedPicBook(1, "open", kPicBookNew);
     notifications::post(notice::kShowMenuBadge);
     EXPECT_TRUE(player.sees("imgBatch"));
@@ -71,6 +73,43 @@ TEST_F(StatusLayer, OtherAppsAreOfferedOnlyWhenTheConfigurationAllows) {
         EXPECT_EQ(player.sees("btnAppBonus"), offered) << reply;
         EXPECT_FALSE(player.sees("btnDebug"));
     }
+}
+
+TEST_F(StatusLayer, ScreenshotHidesTheControlsAndThePawsUntilItIsSaved) {
+    startGame();
+    player.tap("btnShare");
+    EXPECT_TRUE(player.sees<ShareDialog>());
+    notifications::post(notice::kScreenShotStart);
+    const auto controlsSeen = [&] {
+        return player.sees("btnMenu") + player.sees("imgZoomButtonBg") + player.sees<MainCharaButton>();
+    };
+    EXPECT_EQ(controlsSeen(), 0);
+    notifications::post(notice::kScreenShotFinish);
+    notifications::post(notice::kScreenShotTrimmingFinish);
+    EXPECT_EQ(controlsSeen(), 3);
+}
+
+TEST_F(StatusLayer, TutorialLeavesOnlyTheMenuAndOnlyAtItsSteps) {
+    startWithoutButterflies();
+    saved::kTutorialEnd.set(false);
+    const int& advances = countPosts(notice::kTutorialNextShow);
+    for (const char* button : {"btnMenu", "btnShare", "btnAppBonus", "btnFlyer", "subStageButton3"})
+        player.tap(button);
+    tickWithBonusIn(0);
+    EXPECT_EQ(ModalLayer::modals(), nullptr);
+    EXPECT_TRUE(player.sees("foodStatus/sub1"));
+
+    for (const int step :
+         {tutorial::kOpenMenuForBook, tutorial::kOpenMenuForShop, tutorial::kOpenMenuForMakeover}) {
+        saved::kTutorialNo.set(step);
+        player.tap("btnMenu");
+        player.find<MenuDialog>().hide();
+    }
+    EXPECT_EQ(advances, 3);
+
+    player.relaunch();
+    EXPECT_FALSE(scene().butterflyLayer->isVisible());
+    EXPECT_FALSE(player.find<Button>("btnRight").isEnabled());
 }
 
 TEST_F(StatusLayer, BonusCountdownShowsItsLastMinute) {
