@@ -12,6 +12,9 @@ constexpr const char* kColdStart[] = {
     "res/common.plist", kGameCommon, "res/picturebook/picturebook_character.plist",
     "res/stage/sub_stage_common.plist", "res/stage/main_stage_common_cloud.plist"};
 
+/// The cats' favourite things, held while the picture book or the shop is open.
+constexpr const char* kPicBookLikes = "res/picturebook/picturebook_like.plist";
+
 /// The sheets of a sub stage: its own, and any that it shares with a neighbour. The sub stage view loads
 /// them, and they are removed with their stage.
 std::vector<std::string> ofSubStage(int subLayerNo);

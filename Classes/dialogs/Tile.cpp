@@ -27,13 +27,14 @@ Sprite& Tile::addPicture(const std::string& picture) {
     return sprite;
 }
 
-void Tile::addCaption(std::string text) {
+Label& Tile::addCaption(std::string text) {
     auto& caption = addChild(Label::create(kMainFont, std::move(text)));
     caption.setAnchor({0.5f, 0});
     caption.setPosition({contentSize().width / 2, contentSize().height + 2});
     caption.setScale(kCaptionScale);
     caption.setColor(kInk);
     caption.setAlignment(HAlign::Center, VAlign::Bottom);
+    return caption;
 }
 
 void Tile::onPick(Press press, std::function<void(int tag)> handler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 /// A card in a list, such as an item of the shop or a cat of the picture book: a button with pictures stacked
 /// on its middle and a caption above it. Its tag says what it stands for.
@@ -12,7 +13,7 @@ public:
     static engine::RefPtr<Tile> create(const std::string& picture, int tag);
 
     engine::Sprite& addPicture(const std::string& picture);
-    void addCaption(std::string text);
+    engine::Label& addCaption(std::string text);
     /// The handler is given the tag at the end of a tap.
     void onPick(Press press, std::function<void(int tag)> handler);
 };

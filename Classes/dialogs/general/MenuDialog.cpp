@@ -7,6 +7,8 @@
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/PicBookListDialog.h"
 #include "Classes/dialogs/general/SettingDialog.h"
+#include "Classes/dialogs/shop/ItemCategoryListDialog.h"
+#include "Classes/dialogs/shop/ShopStageListDialog.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -26,14 +28,17 @@ void open() {
     Creator::createLayer()->showPriority();
 }
 
-void openMakeover() {}
+void openMakeover() {
+    ItemCategoryListDialogCreator::createLayer(validStage(DataManager::getInstance()->getMainStageType()))
+        ->showPriority();
+}
 
 void openStickers() { log("表情"); }
 
 constexpr Entry kEntries[] = {
     {"btnPicBook", open<PicBookListDialogCreator>, tutorial::kOpenBook},
     {"btnMakeover", openMakeover, tutorial::kOpenMakeover},
-    {"btnShop", [] {}, tutorial::kOpenShop},
+    {"btnShop", open<ShopStageListDialogCreator>, tutorial::kOpenShop},
     {"btnHowTo", [] {}},
     {"btnSetting", open<SettingDialogCreator>},
     {"btnStamp", openStickers},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/common/HeldSheet.h"
+#include "Classes/common/Sheets.h"
 #include "Classes/dialogs/Dialog.h"
 #include "engine/base/Value.h"
 #include "engine/ui/PageView.h"
@@ -21,7 +22,7 @@ private:
     void detailPageCloseCallback() { hide(); }
 
     /// The favourite things, for the pages that open above the list.
-    common::HeldSheet likes_{"res/picturebook/picturebook_like.plist"};
+    common::HeldSheet likes_{sheet::kPicBookLikes};
     engine::PageView* pages_ = nullptr;
 };
 

@@ -1,0 +1,26 @@
+#include "Classes/dialogs/shop/ItemCategory.h"
+
+#include "Classes/common/Common.h"
+#include "Classes/common/FillFormat.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+const ValueMap& categoriesOf(int stageNo) {
+    return Common::getInstance()->itemCategoryMap.at(stageNo).asMap();
+}
+
+}  // namespace
+
+int ItemCategory::countOf(int stageNo) { return static_cast<int>(categoriesOf(stageNo).size()); }
+
+ItemCategory ItemCategory::of(int stageNo, int categoryNo) {
+    return categoriesOf(stageNo).at(categoryNo).asMap();
+}
+
+std::string ItemCategory::icon(int itemNo, int iconNo) const {
+    if (const Value* own = item(itemNo).find("iconPathName")) return own->asString();
+    return fillFormat(info_.at("iconPathPattern").asString(), iconNo);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/dialogs/Dialog.h"
+#include "Classes/dialogs/shop/ItemCategory.h"
+
+/// Shows the item that has just been placed.
+class ItemSetDialog : public Dialog<ItemSetDialog> {
+public:
+    void setArguments(int itemNo, ItemCategory category);
+    void onEnter() override;
+
+private:
+    void onButton();
+
+    ItemCategory category_;
+    int itemNo_ = 1;
+};
+
+using ItemSetDialogReader = common::LayoutReader<ItemSetDialog>;
+using ItemSetDialogCreator = common::LayoutCreator<ItemSetDialog>;
