@@ -6,7 +6,9 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
-#include "Classes/dialogs/Dialog.h"
+#include "Classes/dialogs/bonus/QuizDialog.h"
+#include "Classes/dialogs/bonus/ScratchDialog.h"
+#include "Classes/dialogs/bonus/SlotLayer.h"
 #include "Classes/dialogs/general/DebugDialog.h"
 #include "Classes/dialogs/general/MenuDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
@@ -31,7 +33,13 @@ bool isBonusGameOpen() {
     return modals && modals->findChild(kBonusDialogName);
 }
 
-void openBonusGame() { log("ボーナスダイアログなし"); }
+void openBonusGame() {
+    log("ボーナスダイアログなし");
+    const int game = randomBelow(3);
+    if (game == 0) SlotLayerCreator::createLayer()->showPriority();
+    if (game == 1) QuizDialogCreator::createLayer()->showPriority();
+    if (game == 2) ScratchDialogCreator::createLayer()->showPriority();
+}
 
 }  // namespace
 

@@ -1,30 +1,10 @@
 #include "Classes/dialogs/bonus/BonusGame.h"
 
-#include <map>
-
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Sounds.h"
 
 using namespace engine;
 using namespace common;
-
-namespace {
-
-// A closed game lives to the end of its frame, in which the countdown may open another of its kind.
-std::map<std::string_view, int> sheetUsers;
-
-}  // namespace
-
-BonusFrame::~BonusFrame() {
-    if (--sheetUsers[sheet_] == 0) frames::removeSheet(sheet_);
-}
-
-bool BonusFrame::init() {
-    ++sheetUsers[sheet_];
-    if (!DialogFrame::init()) return false;
-    frames::addSheet(sheet_);
-    return true;
-}
 
 void BonusFrame::onEnter() {
     DialogFrame::onEnter();

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/bonus/BonusGame.h"
 
 /// A bonus game: one picture question with two answers, and one try.
 class QuizDialog : public BonusGame<QuizDialog> {
 public:
-    QuizDialog() : BonusGame("res/quiz.plist", sound::kDialog) {}
-
     void onEnter() override;
 
 private:
@@ -14,6 +13,7 @@ private:
     /// Makes the verdict jump, then runs `afterwards`.
     void showResult(const char* picture, int jumps, engine::ActionPtr afterwards);
 
+    common::HeldSheet sheet_{"res/quiz.plist"};
     /// 1 for "btnA", 2 for "btnB".
     int rightAnswer_ = 0;
     bool answered_ = false;

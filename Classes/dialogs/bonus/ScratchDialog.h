@@ -1,18 +1,18 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/bonus/BonusGame.h"
 
 /// A bonus game: a card of covered prizes, of which the player scratches one free. It cannot be lost.
 class ScratchDialog : public BonusGame<ScratchDialog> {
 public:
-    ScratchDialog() : BonusGame("res/scratch.plist", sound::kDialog) {}
-
     void onEnter() override;
 
 private:
     void onButton(engine::Button& cover);
     engine::Sprite& picture(const std::string& number) const;
 
+    common::HeldSheet sheet_{"res/scratch.plist"};
     bool scratched_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/bonus/BonusGame.h"
 #include "Classes/dialogs/bonus/SlotRules.h"
 
@@ -9,7 +10,7 @@ class SlotLayer : public BonusGame<SlotLayer> {
 public:
     static bool isDownloadScene();
 
-    SlotLayer() : BonusGame("res/slot.plist", nullptr) {}
+    SlotLayer() { opening_.sound = nullptr; }
 
     void onEnter() override;
 
@@ -41,6 +42,7 @@ private:
     engine::Button& stopButton(int lane) const;
     engine::Button& startButton() const { return panel().child<engine::Button>("btnStart"); }
 
+    common::HeldSheet sheet_{"res/slot.plist"};
     slot::Positions positions_{};
     slot::Respin respin_;
     /// The seconds that a symbol takes to cross its lane.
