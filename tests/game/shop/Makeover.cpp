@@ -27,7 +27,7 @@ TEST_F(Makeover, WhatIsBoughtInEitherCurrencyFurnishesTheStageForGood) {
     for (const int itemNo : {kCheapItem, kGoldItem}) {
         const std::string picture = fillFormat("kotatsu_%d.png", itemNo);
         openMakeover(1);
-        EXPECT_EQ(tiles().size(), 3);
+        EXPECT_EQ(tiles().size(), 3u);
         place(itemNo);
         player.tap("btnClose");
         EXPECT_EQ(openDialogs(), 0);
@@ -61,7 +61,7 @@ TEST_F(Makeover, PlacesOnlyWithItsButton) {
     pick(kGoldItem);
     const Vec2 button = player.middleOf(player.find("btnSetting"));
     for (int i = 0; i < 3; ++i) player.tapAt(button);
-    EXPECT_EQ(player.all<ItemSetDialog>().size(), 1);
+    EXPECT_EQ(player.all<ItemSetDialog>().size(), 1u);
     EXPECT_EQ(player.reads("textItemName"), "三花猫被炉");
     host.saveScreen("ItemSetDialog");
     player.tap("btnClose");

@@ -52,7 +52,7 @@ TEST_F(Shop, SellsAnItemOnceHoweverFastTheTaps) {
     pick(3);
     pick(kCheapItem);
     hammer("btnBuy");
-    EXPECT_EQ(player.all<ShopConfirmDialog>().size(), 1);
+    EXPECT_EQ(player.all<ShopConfirmDialog>().size(), 1u);
     EXPECT_EQ(data.getMoney(), 1234567);
     host.saveScreen("ShopConfirmDialog");
     hammer("btnYes");
@@ -225,7 +225,7 @@ TEST_F(Shop, OffersOneVideoAnHourAndPaysItsOwnReward) {
 
     saved::kMovieCharacter.set(true);  // As a movie character's video that was skipped leaves it.
     player.tap("btnMovie");
-    EXPECT_EQ(java.callsOf("adfurikunShowVideo").size(), 1);
+    EXPECT_EQ(java.callsOf("adfurikunShowVideo").size(), 1u);
     EXPECT_FALSE(player.sees("btnMovie"));
     Ext::movieStartPlaying();
     Ext::movieFinishedPlaying();
@@ -238,6 +238,19 @@ TEST_F(Shop, OffersOneVideoAnHourAndPaysItsOwnReward) {
     host.skipTime(1h);
     reopen();
     EXPECT_TRUE(player.sees("btnMovie"));
+}
+
+TEST_F(Shop, OnlyTheFirstListOfShopAndMakeoverBringsAnInterstitial) {
+    adConfiguration = R"({"status": 201, "3": [{"ad_network_id": "9", "frequency": "0"},
+                                               {"ad_network_id": "9", "frequency": "100"}]})";
+    startGame();
+    openShop(1, 1);
+    player.wait(1.4s);
+    EXPECT_EQ(java.callsOf("showIntersZucksAd").size(), 1u);
+    player.tap("btnClose");
+    openMakeover(1);
+    player.wait(1.4s);
+    EXPECT_EQ(java.callsOf("showIntersZucksAd").size(), 2u);
 }
 
 TEST_F(Shop, InTheTutorialLetsOnlyTheExpectedTapsThrough) {
