@@ -1,0 +1,127 @@
+#include "Classes/Ext/NativeCallbacks.h"
+#include "Classes/common/Sounds.h"
+#include "Classes/scenes/LoadingScene.h"
+#include "tests/game/stage/StageTest.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+class Videos : public StageTest {
+protected:
+    Videos() {
+        java.videoReady = true;
+        host.fixChance(49);  // The movie character comes whenever it may.
+        for (int id = 1; id <= kCatsPerStage; ++id) unlockCat(id);  // So it offers points.
+    }
+
+    void acceptOffer() {
+        player.tap("imgMovieChara31/button");
+        player.confirm();
+    }
+    static void playToTheEnd() {
+        Ext::movieStartPlaying();
+        Ext::movieFinishedPlaying();
+        Ext::movieAdClose();
+    }
+};
+
+TEST_F(Videos, ShopVideoPaysAtItsEndAndKeepsARunningCoolDown) {
+    startGame();
+    const int start = Common::getNowTime();
+    Ext::movieStartPlaying();
+    Ext::movieFinishedPlaying();
+    EXPECT_EQ(player.reads("imgPointBase/textPoint"), "10");
+    EXPECT_TRUE(player.seesText("获得了金蝴蝶✕10！"));
+    Ext::movieAdClose();
+    EXPECT_FALSE(Sounds::isPlayBgm());
+
+    host.skipTime(10min);
+    playToTheEnd();
+    EXPECT_EQ(data.getPoint(), 20);
+    EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), start);
+    host.skipTime(51min);
+    playToTheEnd();
+    EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), Common::getNowTime());
+}
+
+TEST_F(Videos, MovieCharacterPaysOnCloseAndRestsAfterThreeViewsInARow) {
+    data.setInteriorItemSettingNo(1, "wall", 12);
+    for (const int viewsInARow : {1, 2, 0}) {
+        startGame();
+        const int points = data.getPoint();
+        const int tunes = heard("bgm_main_horror");
+        acceptOffer();
+        Ext::movieStartPlaying();
+        Ext::movieFinishedPlaying();
+        EXPECT_EQ(saved::kMovieCharacterViewFinishCount.get(), viewsInARow);
+        EXPECT_EQ(data.getPoint(), points);
+        EXPECT_FALSE(Sounds::isPlayBgm());
+
+        Ext::movieAdClose();
+        Ext::movieAdClose();
+        EXPECT_EQ(data.getPoint(), points + 10);
+        EXPECT_EQ(heard("bgm_main_horror"), tunes + 1);
+    }
+    startGame();
+    EXPECT_FALSE(player.sees("movieCharacter"));
+    EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), 0);
+}
+
+TEST_F(Videos, SkippedOrFailedPaysNothing) {
+    for (const bool fails : {false, true}) {
+        startGame();
+        acceptOffer();
+        Ext::movieStartPlaying();
+        if (fails) Ext::movieFailedPlaying();
+        Ext::movieAdClose();
+        player.wait(3s);
+        EXPECT_EQ(data.getPoint(), 0);
+        EXPECT_EQ(data.getCharacterMovieCount(31), 0);
+        EXPECT_FALSE(player.sees<ModalLayer>());
+    }
+    EXPECT_FALSE(saved::kMovieCharacter.get());
+}
+
+TEST_F(Videos, OneCutOffBeforeItClosedDoesNotPayThroughTheNext) {
+    startGame();
+    acceptOffer();
+    Ext::movieFinishedPlaying();
+    player.relaunch();
+
+    acceptOffer();
+    Ext::movieAdClose();
+    EXPECT_EQ(data.getPoint(), 0);
+    EXPECT_EQ(data.getCharacterMovieCount(31), 0);
+}
+
+TEST_F(Videos, ClosingWithoutAPlaySceneTouchesNoScene) {
+    startGame();
+    acceptOffer();
+    Ext::movieStartPlaying();
+    Ext::movieFinishedPlaying();
+    Director::instance().replaceScene(LoadingScene::createScene(1, kFromMainScene));
+    host.stepFrames(1);
+    Ext::movieAdClose();
+    EXPECT_FALSE(saved::kMovieCharacterStatusMotion.get());
+    EXPECT_FALSE(Sounds::isPlayBgm());
+}
+
+TEST_F(Videos, RewardDelegateHoldsTheSceneUntilTheVideoEnds) {
+    startGame();
+    Ads::RewardDelegate& delegate = *Common::getInstance();
+    for (const auto end : {&Ads::RewardDelegate::failedPlaying, &Ads::RewardDelegate::finishedPlaying}) {
+        bool ran = false;
+        scene().runAfter(0.1f, [&] { ran = true; });
+        delegate.startPlaying("app", "network");
+        player.wait(1s);
+        EXPECT_FALSE(ran);
+        (delegate.*end)("app");
+        player.wait(1s);
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(data.getPoint(), 10);
+}
+
+}  // namespace
