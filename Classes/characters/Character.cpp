@@ -2,6 +2,7 @@
 
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
+#include "Classes/common/FrameTable.h"
 #include "Classes/common/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -135,13 +136,7 @@ AnimationPtr Character::animation() {
     }
     log("アニメキャッシュ作成:%s", name.c_str());
     int& randomCount = builtAnimations_[name];
-    std::vector<Animation::Row> table;
-    for (const Value& picture : currentMotion_.at("imgs").asVector()) {
-        const Value& count = picture.asMap().at("count");
-        const bool isRandom = count.asString() == "rand";
-        if (isRandom) randomCount = randomBetween(20, 69);
-        table.push_back({picture.asMap().at("path").asString(), isRandom ? randomCount : count.asInt()});
-    }
+    const auto table = frameTableOf(currentMotion_, [&] { return randomCount = randomBetween(20, 69); });
     AnimationPtr built =
         Animation::create(table, currentMotion_.at("unit").asFloat(), Animation::End::RestoresFrame);
     animations::add(name, built);

@@ -139,6 +139,7 @@ public:
     /// "123.4万"
     static std::string numberFormatMeisu(std::int64_t value, const std::string& suffix = "");
 
+    static constexpr char kOtherAppsFile[] = "infos/AppBonus.plist";
     static constexpr char kFileMarker[] = "res/";
     static constexpr char kShareTemplate[] = "#不用联网，看看我家的喵吧。\n游戏详情请看这边⇒%s%s\n#Mossbell";
 

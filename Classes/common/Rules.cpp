@@ -54,7 +54,7 @@ int Common::getPicBookOpenTotalMovieCount(int level) {
 }
 
 bool Common::isAppBonus(int number) {
-    const ValueMap apps = readValueMap("infos/AppBonus.plist");
+    const ValueMap apps = readValueMap(kOtherAppsFile);
     const Value* app = apps.find(number);
     return app && Ext::Installed::isInstalled(app->asMap().at("android_package_name").asString());
 }

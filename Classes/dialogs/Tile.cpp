@@ -21,6 +21,10 @@ RefPtr<Tile> Tile::create(const std::string& picture, int tag) {
     return tile;
 }
 
+void Tile::dimWhileHeld(Button& button, TouchEventType type) {
+    if (type != TouchEventType::Moved) button.setOpacity(type == TouchEventType::Began ? kDimmed : 255);
+}
+
 Sprite& Tile::addPicture(const std::string& picture) {
     auto& sprite = addChild(Sprite::create(picture));
     sprite.setPosition(contentSize().center());
@@ -39,8 +43,7 @@ Label& Tile::addCaption(std::string text) {
 
 void Tile::onPick(Press press, std::function<void(int tag)> handler) {
     setTouchHandler([press, handler = std::move(handler)](Button& tile, TouchEventType type) {
-        if (type == TouchEventType::Moved) return;
-        tile.setOpacity(type == TouchEventType::Began && press == Press::Dims ? kDimmed : 255);
+        if (press == Press::Dims) dimWhileHeld(tile, type);
         if (type == TouchEventType::Ended) handler(tile.tag());
     });
 }

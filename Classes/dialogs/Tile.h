@@ -11,6 +11,8 @@ public:
     enum class Press { Dims, Plain };
 
     static engine::RefPtr<Tile> create(const std::string& picture, int tag);
+    /// Gives any button the look of `Press::Dims`, when called in every phase of a touch.
+    static void dimWhileHeld(engine::Button& button, engine::TouchEventType type);
 
     engine::Sprite& addPicture(const std::string& picture);
     engine::Label& addCaption(std::string text);

@@ -1,6 +1,7 @@
 #include "Classes/scenes/Main1.h"
 
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/FlyerDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "engine/platform/Clock.h"
 
@@ -61,6 +62,7 @@ void Main1::updateStageChange(float elapsed) {
 void Main1::flyerTouchEvent() {
     if (tutorial::isRunning()) return;
     trace("flyelrTouchEvent");
+    FlyerDialogCreator::createLayer()->showPriority();
 }
 
 void Main1::switchItemEffects() {

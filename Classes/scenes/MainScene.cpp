@@ -9,6 +9,8 @@
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/dialogs/general/FlyerDialog.h"
+#include "Classes/dialogs/general/LeavingHomeDialog.h"
 #include "Classes/scenes/ButterflyVisits.h"
 #include "Classes/scenes/Main1.h"
 #include "Classes/scenes/Main2.h"
@@ -86,6 +88,8 @@ void MainScene::onEnterTransitionDidFinish() {
         addTutorialOverlay();
     } else {
         Ads::AdManager::showAllScreenImage(Ads::AdManager::kSceneInterstitial);
+        if (tag_ == AppLaunch && DataManager::getInstance()->canShowTodayFlyer())
+            FlyerDialogCreator::createLayer()->showPriority();
     }
     showLeavingHomeNotices();
     saved::kLastPlayingGame.set(getNowTime());
@@ -173,5 +177,6 @@ void MainScene::showLeavingHomeNotices() {
     if (!leavingIds_.empty()) log("家出した人いるのでダイアログ表示！");
     for (const int id : leavingIds_) {
         log("家出キャラ:%d", id);
+        LeavingHomeDialogCreator::createLayer(getCharaInfo(id))->showPriority();
     }
 }

@@ -9,6 +9,7 @@
 #include "Classes/dialogs/bonus/QuizDialog.h"
 #include "Classes/dialogs/bonus/ScratchDialog.h"
 #include "Classes/dialogs/bonus/SlotLayer.h"
+#include "Classes/dialogs/general/AppBonusDialog.h"
 #include "Classes/dialogs/general/DebugDialog.h"
 #include "Classes/dialogs/general/MenuDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
@@ -110,6 +111,7 @@ void MainUILayer::shareTouchEvent() {
 
 void MainUILayer::appBonusTouchEvent() {
     if (tutorial::isRunning()) return;
+    AppBonusDialogCreator::createLayer()->showPriority();
 }
 
 void MainUILayer::leftTouchEvent() {

@@ -5,8 +5,10 @@
 #include "Classes/common/Sheets.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/HowToDialog.h"
 #include "Classes/dialogs/general/PicBookListDialog.h"
 #include "Classes/dialogs/general/SettingDialog.h"
+#include "Classes/dialogs/general/StampDialog.h"
 #include "Classes/dialogs/shop/ItemCategoryListDialog.h"
 #include "Classes/dialogs/shop/ShopStageListDialog.h"
 #include "engine/actions/Actions.h"
@@ -33,13 +35,16 @@ void openMakeover() {
         ->showPriority();
 }
 
-void openStickers() { log("表情"); }
+void openStickers() {
+    log("表情");
+    open<StampDialogCreator>();
+}
 
 constexpr Entry kEntries[] = {
     {"btnPicBook", open<PicBookListDialogCreator>, tutorial::kOpenBook},
     {"btnMakeover", openMakeover, tutorial::kOpenMakeover},
     {"btnShop", open<ShopStageListDialogCreator>, tutorial::kOpenShop},
-    {"btnHowTo", [] {}},
+    {"btnHowTo", open<HowToDialogCreator>},
     {"btnSetting", open<SettingDialogCreator>},
     {"btnStamp", openStickers},
 };

@@ -9,6 +9,7 @@
 #include "Classes/common/Sheets.h"
 #include "Classes/common/StageImage.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/stage/MovieCharacter.h"
 #include "engine/scene/Notifications.h"
@@ -161,4 +162,5 @@ void StageLayer::markHungryCats() {
     }
     if (!anyHungry || saved::kTutorialFoodCareEnd.get()) return;
     saved::kTutorialFoodCareEnd.set(true);
+    LeavingHomeTutorialDialogCreator::createLayer(HungerLesson::FoodCare)->showPriority();
 }
