@@ -49,6 +49,8 @@ void SubLayer::onEnter() {
     observe(notice::kSubLayerCharacterTapped, &SubLayer::setSelectedZoomIcon);
     observe(notice::kUpdateInteriorItem, &SubLayer::updateInteriorItemCallback);
     base_ = &child<Sprite>("imgBase");
+    // Hearts and hit areas of the upper cats would otherwise reach into the stage.
+    base_->setClipsChildren(true);
     base_->child("imgs").setVisible(true);
     bind(zoomButton().child<Button>("btnZoomIcon"), &SubLayer::zoomTouchEvent);
     setSelectedZoomIcon(nullptr);

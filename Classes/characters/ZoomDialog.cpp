@@ -16,7 +16,6 @@ using namespace common;
 
 namespace {
 
-constexpr char kSheet[] = "res/stage/zoom_common.plist";
 constexpr Vec2 kTopLeft{0, 1};
 
 /// One tree reaches over the fence behind cat 21.
@@ -44,15 +43,11 @@ RefPtr<ZoomDialog> ZoomDialogCreator::createLayer(int charaId) {
     return dialog;
 }
 
-ZoomDialog::~ZoomDialog() {
-    frames::removeSheet(kSheet);
-    textures::purgeUnused();
-}
+ZoomDialog::~ZoomDialog() { textures::purgeUnused(); }
 
 bool ZoomDialog::init() {
     if (!Dialog::init()) return false;
     textures::purgeUnused();
-    frames::addSheet(kSheet);
     return true;
 }
 

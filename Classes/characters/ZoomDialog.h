@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Classes/characters/HeartGauge.h"
+#include "Classes/common/HeldSheet.h"
 #include "Classes/dialogs/Dialog.h"
 #include "engine/base/Value.h"
 
@@ -43,6 +44,7 @@ private:
     void runFoodAnimation();
     void updateFoodSE(float);
 
+    common::HeldSheet sheet_{"res/stage/zoom_common.plist"};
     int charaId_ = 0;
     engine::ValueMap charaInfo_;
     /// None for an id without an entry.

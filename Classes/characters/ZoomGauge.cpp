@@ -4,6 +4,7 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/bonus/ReviewDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Chance.h"
@@ -39,6 +40,10 @@ void ZoomDialog::setHearts() {
 
 void ZoomDialog::completeLevel(int level) {
     Sounds::playSE(sound::kPicBookUpdate);
+    if (level == cats::Closeness::kLevels && !saved::kReviewDialog100.get()) {
+        saved::kReviewDialog100.set(true);
+        ReviewDialogCreator::createLayer()->showPriority();
+    }
     CommonDialogCreator::createLayer(message::kPicBookNew)->showPriority();
     DataManager& data = *DataManager::getInstance();
     data.setReadedPicBook(charaId_, kPicBookParts[level], kPicBookNew);

@@ -85,11 +85,9 @@ TEST_F(Layouts, EveryCatHasItsPlaceholdersItsHungerMarkAndItsBowls) {
         const NodeT& bowls = find(
             *subLayer, fillFormat("imgBase/foodStatus/sub%d/chara%d", cat(id).at("subLayerNo").asInt(), id));
         EXPECT_THAT(bowls.children, SizeIs(foodMax));
-        for (int n = 1; n <= foodMax; ++n) {
-            const NodeT& bowl = find(bowls, fillFormat("food%d", n));
-            EXPECT_NEAR(bowl.x, cat(id).at("subLayerPos").asMap().at("x").asFloat(), 80);
-            EXPECT_LE(std::abs(bowl.y), 112) << "the bowl leaves the strip";
-        }
+        for (int n = 1; n <= foodMax; ++n) find(bowls, fillFormat("food%d", n));
+        EXPECT_NEAR(bowls.x, cat(id).at("subLayerPos").asMap().at("x").asFloat(), 40);
+        EXPECT_LE(std::abs(bowls.y), 104) << "the bowls leave the strip";
     }
 }
 

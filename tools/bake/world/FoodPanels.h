@@ -8,6 +8,8 @@ namespace bake {
 struct Eater {
     Spot middle;
     int bowls = 5;
+    /// Whether its face is down by its paws.
+    bool curledUp = false;
 };
 
 /// A block of bowls for each cat: inside the strip, apart from each other, and at the cat's feet
