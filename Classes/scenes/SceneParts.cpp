@@ -1,5 +1,6 @@
 #include "Classes/scenes/SceneParts.h"
 
+#include "Classes/scenes/TutorialLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -11,4 +12,9 @@ void addStageBackground(Node& layer) {
     background.setPosition({Director::instance().winSize().width / 2, 0});
 }
 
-void addTutorialOverlay() {}
+void addTutorialOverlay() {
+    const auto overlay = TutorialLayerCreator::createLayer();
+    overlay->setName("tutorial");
+    overlay->setZ(9999999);
+    Director::instance().runningScene()->addChild(overlay);
+}
