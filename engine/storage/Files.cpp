@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -36,11 +35,24 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-bool writeDurably(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wbe"));
+std::string temporaryOf(const std::string& path) { return path + ".tmp"; }
+
+/// `sync` says how much must have reached the disk: the file, its whole file system, or nothing when null.
+bool writeTemporary(const std::string& path, std::string_view bytes, int (*sync)(int descriptor)) {
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    const File file(std::fopen(temporaryOf(path).c_str(), "wbe"));
     if (!file) return false;
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return false;
-    return std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+    return std::fflush(file.get()) == 0 && (!sync || sync(fileno(file.get())) == 0);
+}
+
+bool moveIntoPlace(const std::string& path) {
+    return std::rename(temporaryOf(path).c_str(), path.c_str()) == 0;
+}
+
+void logWriteFailure(const std::string& path) {
+    logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
 }
 
 }  // namespace
@@ -86,12 +98,24 @@ std::string read(const std::string& name) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    const std::string temporary = path + ".tmp";
-    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
-    remove(temporary);
+    if (writeTemporary(path, bytes, fdatasync) && moveIntoPlace(path)) return true;
+    logWriteFailure(path);
+    remove(temporaryOf(path));
+    return false;
+}
+
+bool writeAll(const std::vector<NewFile>& files) {
+    auto failed = std::ranges::find_if_not(files, [&](const NewFile& file) {
+        return writeTemporary(file.path, file.bytes, &file == &files.back() ? syncfs : nullptr);
+    });
+    auto placedEnd = files.begin();
+    if (failed == files.end())
+        failed = placedEnd = std::ranges::find_if_not(files, moveIntoPlace, &NewFile::path);
+    if (failed == files.end()) return true;
+
+    logWriteFailure(failed->path);
+    for (auto file = files.begin(); file != files.end(); ++file)
+        remove(file < placedEnd ? file->path : temporaryOf(file->path));
     return false;
 }
 

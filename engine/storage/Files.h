@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Finds the game's files among the assets, and writes to the player's directory.
 namespace engine::files {
@@ -22,6 +23,15 @@ std::string read(const std::string& name);
 
 /// Replaces the file in one step, so that nobody ever sees half of it. Creates missing directories.
 bool write(const std::string& path, std::string_view bytes);
+
+struct NewFile {
+    std::string path;
+    std::string bytes;
+};
+/// As write() for many files in the writable directory, but waits for the disk only once. None appears before
+/// all are written, and after a failure none is left.
+bool writeAll(const std::vector<NewFile>& files);
+
 /// Whether there was a file and it is gone.
 bool remove(const std::string& path);
 

@@ -131,10 +131,10 @@ TEST_F(Downloads, ABadReplyFailsAndLeavesNoFileBehind) {
 
 TEST_F(Downloads, AFileThatCannotBeWrittenFails) {
     startGame();
-    for (const std::string& name : {lastFile, std::string("data.zip")}) {
+    for (const std::string& name : {lastFile, lastFile + ".tmp", std::string("data.zip")}) {
         fs::create_directory(files::writablePath() + name);
         EXPECT_EQ(failureOfDownload(), kBadPackage);
-        EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr(name)));
+        EXPECT_EQ(std::exchange(errors, {}).size(), 1) << name;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "Classes/characters/MainCharaButton.h"
 #include "Classes/characters/ZoomDialog.h"
 #include "Classes/common/Settings.h"
-#include "Classes/dialogs/bonus/SlotLayer.h"
+#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/storage/Files.h"
@@ -123,10 +123,10 @@ TEST_F(Sharing, FailureAtAnyStepClosesTheDialogsAndBringsTheControlsBack) {
     expectRecovery("the cropped picture cannot be written");
 }
 
-TEST_F(Sharing, ABonusGameOrANewSceneDuringTheCaptureLeavesNothingStuck) {
+TEST_F(Sharing, AnotherDialogOrANewSceneDuringTheCaptureLeavesNothingStuck) {
     startGame();
     player.tap("btnShare");
-    show(SlotLayerCreator::createLayer());
+    show(GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, 10));
     player.wait(0.1s);
     player.tap("btnClose");
     EXPECT_TRUE(player.sees("imgCapture"));
