@@ -1,10 +1,10 @@
+#include "Classes/characters/ZoomDialog.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Settings.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/DebugDialog.h"
 #include "Classes/dialogs/general/MenuDialog.h"
-#include "Classes/dialogs/general/PicBookListDialog.h"
 #include "Classes/dialogs/general/SettingDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "tests/game/GameTest.h"
@@ -23,6 +23,10 @@ struct Destination {
 
 const Destination kDestinations[] = {
     {"btnPicBook", "PicBookListDialog", 7},
+    {"btnMakeover", "ItemCategoryListDialog", 41},
+    {"btnShop", "ShopStageListDialog", 30},
+    {"btnHowTo", "HowToDialog"},
+    {"btnStamp", "StampDialog"},
     {"btnSetting", "SettingDialog"},
 };
 
@@ -56,6 +60,17 @@ TEST_F(Menu, GivesWayToTheDialogOfEachButtonWithoutWakingTheCats) {
     openMenu();
     player.tap("btnClose");
     EXPECT_FALSE(player.sees<ModalLayer>());
+}
+
+TEST_F(Menu, OpensOverTheCloseUpAndMakesOverTheStageShownLast) {
+    startGame(2);
+    show(ZoomDialogCreator::createLayer(11));
+    openMenu();
+    player.tap("btnMakeover");
+    EXPECT_THAT(openDialogs(), ElementsAre("ItemCategoryListDialog", "ZoomDialog"));
+    for (const auto& [number, category] : Common::getInstance()->itemCategoryMap.at(2).asMap()) {
+        EXPECT_TRUE(player.seesText(category.asMap().at("name").asString())) << number;
+    }
 }
 
 TEST_F(Menu, FastRepeatedTapsOpenADialogOnce) {
@@ -225,7 +240,8 @@ TEST_F(DeveloperPanel, FillsAndClearsEachBalanceOnItsOwn) {
     startGame();
     const int& updates = countPosts(notice::kPointUpdate);
     const auto balances = [&] { return std::pair(data.getMoney(), data.getPoint()); };
-    show(DebugDialogCreator::createLayer());
+    player.find("btnMenu").parent()->child("btnDebug").setVisible(true);
+    player.tap("btnDebug");
     player.tap("btnMoneyAdd", 2);
     player.tap("btnPointAdd");
     EXPECT_EQ(balances(), std::pair(100, 10));

@@ -31,7 +31,7 @@ void open() {
 }
 
 void openMakeover() {
-    ItemCategoryListDialogCreator::createLayer(validStage(DataManager::getInstance()->getMainStageType()))
+    ItemCategoryListDialogCreator::createLayer(DataManager::getInstance()->getMainStageType())
         ->showPriority();
 }
 
