@@ -116,7 +116,12 @@ std::unique_ptr<Playback> Mixer::play(const std::string& path, bool loop, float 
 
 Mix_Chunk* Mixer::decoded(const std::string& path) {
     Mix_Chunk*& chunk = effects_[path];
-    if (!chunk) chunk = Mix_LoadWAV(path.c_str());
+    if (chunk) return chunk;
+    // Closed here, since the library forgets to when the file is too short to be a sound.
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(file, /*freesrc=*/0);
+        SDL_RWclose(file);
+    }
     return chunk;
 }
 
