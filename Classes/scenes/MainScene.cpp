@@ -177,6 +177,7 @@ void MainScene::showLeavingHomeNotices() {
     if (!leavingIds_.empty()) log("家出した人いるのでダイアログ表示！");
     for (const int id : leavingIds_) {
         log("家出キャラ:%d", id);
-        LeavingHomeDialogCreator::createLayer(getCharaInfo(id))->showPriority();
+        // The cat may be one of another stage.
+        LeavingHomeDialogCreator::createLayer(Common::getCharaInfo(id))->showPriority();
     }
 }

@@ -1,0 +1,81 @@
+#include "Classes/characters/MainCharaButton.h"
+#include "Classes/dialogs/bonus/QuizDialog.h"
+#include "Classes/dialogs/bonus/ScratchDialog.h"
+#include "Classes/dialogs/bonus/SlotLayer.h"
+#include "Classes/dialogs/general/AppBonusDialog.h"
+#include "Classes/dialogs/general/FlyerDialog.h"
+#include "Classes/dialogs/general/LeavingHomeDialog.h"
+#include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
+#include "tests/game/stage/StageTest.h"
+
+using namespace engine;
+using namespace common;
+
+namespace {
+
+using PlaySceneOpens = StageTest;
+
+TEST_F(PlaySceneOpens, OneOfThreeBonusGamesEveryTwoMinutesButNeverASecond) {
+    startGame();
+    const auto waitOutCountdown = [&](int chance) {
+        host.fixChance(chance);
+        host.skipTime(2min);
+        player.wait(1s);
+    };
+    waitOutCountdown(0);
+    player.find<SlotLayer>().hide();
+    waitOutCountdown(1);
+    player.find<QuizDialog>().hide();
+    waitOutCountdown(2);
+    EXPECT_TRUE(player.sees<ScratchDialog>());
+
+    host.skipTime(90s);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("imgBonusCountDown"));
+    waitOutCountdown(0);
+    EXPECT_EQ(ModalLayer::modals()->childCount(), 1);
+    EXPECT_GT(data.getBonusRemainingTime(), 115);
+}
+
+TEST_F(PlaySceneOpens, TheFlyerOnAColdStartAndFromTheWallButNotOnAWalk) {
+    skipIntroductions();
+    data.setCanShowTodayFlyer(true);
+    data.setNowCustomerTouchedTime(1);
+    player.relaunch();
+    player.find<FlyerDialog>().hide();
+    player.tap("btnFlyer");
+    player.find<FlyerDialog>().hide();
+    walk("btnRight");
+    EXPECT_FALSE(player.sees<FlyerDialog>());
+    player.tap("btnAppBonus");
+    EXPECT_TRUE(player.sees<AppBonusDialog>());
+}
+
+TEST_F(PlaySceneOpens, ANoticeAboveTheFlyerForEachCatThatLeftAnyStage) {
+    unlockCat(1);
+    unlockCat(11);
+    startGame();
+    player.relaunchAfter(20 * 24h);
+    EXPECT_EQ(player.all<LeavingHomeDialog>().size(), 2u);
+    for (const int id : {1, 11})
+        EXPECT_TRUE(player.seesText(Common::getCharaInfo(id).at("name").asString())) << id;
+    EXPECT_EQ(ModalLayer::modals()->children().front().get(), &player.find<FlyerDialog>());
+    EXPECT_EQ(player.all<MainCharaButton>().size(), kCatsPerStage);
+}
+
+TEST_F(PlaySceneOpens, TheFeedingLessonAtTheFirstHungryCatOnly) {
+    for (const int id : {1, 11}) {
+        unlockCat(id);
+        data.setFoodStatus(id, 0.5f, Common::foodMax(Common::getCharaInfo(id)));
+    }
+    skipIntroductions();
+    saved::kTutorialFoodCareEnd.set(false);
+    player.relaunch();
+    player.find<LeavingHomeTutorialDialog>().hide();
+    EXPECT_FALSE(player.sees<LeavingHomeTutorialDialog>());
+    walk("btnRight");
+    EXPECT_TRUE(player.sees("hunger11"));
+    EXPECT_FALSE(player.sees<LeavingHomeTutorialDialog>());
+}
+
+}  // namespace
