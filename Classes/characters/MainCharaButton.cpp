@@ -21,6 +21,7 @@ constexpr int kTutorialCat = 1;
 /// The tutorial lets the player tap this often before it goes on explaining.
 constexpr int kTutorialFirstTaps = 5;
 constexpr Size kDigitSize{20, 22};
+constexpr int kAboveCats = 1000;
 constexpr float kNewCatFoodDays = 2;
 constexpr float kReturningCatFoodDays = 0.5f;
 
@@ -98,6 +99,7 @@ void MainCharaButton::advanceTutorial(int tapValue) const {
 void MainCharaButton::showBonusMark(int tapValue) const {
     Node& stageCats = parent()->parent()->child("characters");
     Sprite& mark = stageCats.addChild(Sprite::create(tapValue == 2 ? "bonus_tap.png" : "bonus_tap2.png"));
+    mark.setZ(kAboveCats);
     mark.setAnchor({0.5f, 0});
     mark.setPosition(position() + Vec2{0, contentSize().height / 2});
     mark.runAction(act::sequence(act::moveBy(0.2f, {0, 15}), act::removeSelf()));

@@ -32,6 +32,7 @@ TEST_P(EveryCat, CanBeTappedInItsSubStageAndPettedInItsCloseUp) {
         const std::string subStage = info.at("subLayerNo").asString();
         if (subStagesSeen.insert(subStage).second) saveSubStageOf(id, subStage);
 
+        data.setCharacterTapCount(id, 250 * GetParam());
         openCloseUp(id);
         EXPECT_EQ(player.reads("labelName"), info.at("name").asString());
         EXPECT_EQ(player.reads("labelPicNo"), "图鉴 No" + std::to_string(id));

@@ -61,7 +61,7 @@ TEST_F(PawCounter, SaturdayAndTheVideoEachDoubleATap) {
         int value, twoMarks, fourMarks;
     } cases[] = {
         {false, false, 1, 0, 0}, {true, false, 2, 1, 0}, {false, true, 2, 1, 0}, {true, true, 4, 0, 1}};
-    play(1);
+    play(1, {4});
     for (const auto& [saturday, video, value, twoMarks, fourMarks] : cases) {
         data.setDebugWeek(saturday ? kSaturday : kSunday);
         saved::kMovieInsentiveTapDouble.set(Common::getNowTime() + (video ? 60 : 0));
@@ -70,6 +70,7 @@ TEST_F(PawCounter, SaturdayAndTheVideoEachDoubleATap) {
         EXPECT_EQ(data.getNeedTapCount(2), value);
         EXPECT_EQ(shown("bonus_tap.png"), twoMarks);
         EXPECT_EQ(shown("bonus_tap2.png"), fourMarks);
+        if (fourMarks > 0) host.saveScreen("MainCharaButton-bonus");
         player.wait(0.3s);
     }
 }
