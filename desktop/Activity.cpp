@@ -46,14 +46,14 @@ std::string installId() {
     return id;
 }
 
-/// Short, and in the characters that the font is sure to have.
+/// Short, in the characters that the font is sure to have, and with the file's name on a line of its own.
 std::string readablePath(std::string path) {
     if (const char* home = std::getenv("HOME"); home && *home && path.starts_with(home + std::string("/")))
         path.replace(0, std::string_view(home).size(), "~");
     std::erase_if(path, [](unsigned char byte) { return (byte & 0xc0) == 0x80; });
     std::ranges::replace_if(
         path, [](unsigned char byte) { return byte < ' ' || byte > '~'; }, '?');
-    return path;
+    return path.insert(path.rfind('/') + 1, "\n");
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Desktop, SharingCopiesTheTextShowsThePathAndAlwaysFinishes) {
     player.wait(0.1s);
     player.tap("btnTwitter");
     EXPECT_THAT(clipboard, testing::EndsWith("#Mossbell"));
-    EXPECT_THAT(player.reads("textPath"), testing::EndsWith("/screenshot.png"));
+    EXPECT_THAT(player.reads("textPath"), testing::EndsWith("/\nscreenshot.png"));
     EXPECT_TRUE(player.sees("textCopied"));
     host.saveScreen("Activity-share");
     player.tapAt(player.middleOf(player.find("imgOk")));
