@@ -13,8 +13,9 @@ void addStageBackground(Node& layer) {
 }
 
 void addTutorialOverlay() {
+    constexpr int kAboveAll = 9999999;
     const auto overlay = TutorialLayerCreator::createLayer();
     overlay->setName("tutorial");
-    overlay->setZ(9999999);
+    overlay->setZ(kAboveAll);
     Director::instance().runningScene()->addChild(overlay);
 }
