@@ -1,0 +1,77 @@
+#pragma once
+
+#include "desktop/Activity.h"
+#include "tests/game/tutorial/TutorialTest.h"
+#include "tests/monkey/Outside.h"
+
+/// The game in the hands of a player who does anything at all, as a seed dictates. Whatever goes wrong
+/// throws.
+class Monkey : public TutorialTest {
+protected:
+    void seed(std::uint32_t seed);
+    /// Puts the desktop's stand-ins in the place of the phone.
+    void useDesktop();
+    /// Launches the game and makes at least that many inputs, proving the way back now and then.
+    void play(int inputs);
+
+    int inputCount() const { return inputCount_; }
+    /// The last inputs, one a line.
+    std::string story() const;
+    /// The classes of the layers that were on screen, and the keys of the message boxes.
+    const std::set<std::string>& screensSeen() const { return screensSeen_; }
+
+    Dice dice{0};
+
+private:
+    // Choosing (Monkey.cpp)
+    void act();
+    /// Counts an input, and looks at what the one before it has led to.
+    void note(const std::string& input);
+    void lookAround();
+    /// The buttons that are shown and under no dialog, though a list may have scrolled them out of reach.
+    std::vector<engine::Button*> controls() const;
+    static bool isInReach(const engine::Button& control);
+    /// Prefers what it has tapped least. Null when nothing is in reach.
+    engine::Button* chooseControl();
+    engine::Vec2 anywhere();
+    engine::Vec2 somewhere();
+
+    // Inputs (Inputs.cpp)
+    void tapAt(engine::Vec2 point, int frames);
+    void tapControl();
+    void tapAnywhere();
+    void tapTwiceInAFrame();
+    void drum();
+    void hold();
+    void letGo();
+    void drag();
+    void turnWheel();
+    void wait();
+    void draw();
+    void goAway();
+    void relaunch();
+    void moveClock();
+    void hearFromOutside();
+    void followTutorial();
+    void revealDeveloperButton();
+    void passSlowFrames(int count);
+
+    // The way back (WayBack.cpp)
+    void proveWayBack();
+    void settleOutside();
+    void closeSomething();
+    /// Empty when the play scene works.
+    std::string faultOfPlayScene();
+    bool everyoneMoves();
+
+    SlowNetwork network_{host};
+    FicklePhone phone_{java};
+    std::optional<desktop::Activity> desktop_;
+
+    std::optional<engine::Vec2> finger_;
+    std::map<std::string, int> tapCounts_;
+    int inputCount_ = 0;
+    std::deque<std::string> lastInputs_;
+    std::set<std::string> screensSeen_;
+    std::string topScreen_;
+};
