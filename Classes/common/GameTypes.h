@@ -1,8 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
+
+namespace engine {
+class ValueMap;
+}
+
+/// 1 to 30 are the cats, ten a stage; 31 and 32 are the movie characters.
+using CharaId = int;
+/// 1 is the room, 2 the living room, 3 the garden.
+using StageNo = int;
+/// 1 to 9, three a stage.
+using SubLayerNo = int;
+/// The tutorial's step, from 0 to 54.
+using TutorialNo = int;
+/// One of kPicBookParts.
+using PicBookPart = std::string_view;
+
+/// An entry of "infos/Room.plist": a room's "characters" and "itemCategories", a stage's "main" and "subs".
+using RoomInfo = engine::ValueMap;
+/// One of a room's "characters": its "id", "name", "needTap", "motions" and places.
+using CharaInfo = engine::ValueMap;
+/// A character's motions in one of its three views, by name.
+using MotionTable = engine::ValueMap;
+/// The frames of one movement, with its pace, its sounds and the motions that may follow.
+using Motion = engine::ValueMap;
+/// One of a category's "items": its "name", its price in "money" or "point", and its pictures.
+using InteriorItem = engine::ValueMap;
+/// An entry of "infos/DownloadFile.plist": the "url" of an archive and the "fileList" to take from it.
+using DownloadPackage = engine::ValueMap;
+/// An entry of "infos/CommonDialog.plist": a message's "text", its buttons and the "notice" of its yes.
+using CommonDialogInfo = engine::ValueMap;
 
 /// Numbers and names that the saved game, the data files and the screens agree on.
 namespace common {
@@ -14,18 +45,19 @@ inline constexpr char kBackdropName[] = "layerGray";
 /// A small transparent picture.
 inline constexpr char kSpacerPicture[] = "res/spacer.png";
 
-/// Characters 1 to 30 are the cats, ten a stage; 31 and 32 are the movie characters.
-constexpr int kLastCatId = 30;
-constexpr int kLastCharaId = 32;
+constexpr CharaId kLastCatId = 30;
+constexpr CharaId kLastCharaId = 32;
 constexpr int kCatsPerStage = 10;
 
 constexpr int kStageCount = 3;
 /// A saved stage number as one that exists: the room, unless it is 1 to 3.
-constexpr int validStage(int stageNo) { return stageNo >= 1 && stageNo <= kStageCount ? stageNo : 1; }
-constexpr int firstCatOfStage(int stageNo) { return (validStage(stageNo) - 1) * kCatsPerStage + 1; }
+constexpr StageNo validStage(int stageNo) { return stageNo >= 1 && stageNo <= kStageCount ? stageNo : 1; }
+constexpr CharaId firstCatOfStage(StageNo stageNo) { return (validStage(stageNo) - 1) * kCatsPerStage + 1; }
 
 constexpr int kSubStagesPerStage = 3;
-constexpr int firstSubStageOf(int stageNo) { return (validStage(stageNo) - 1) * kSubStagesPerStage + 1; }
+constexpr SubLayerNo firstSubStageOf(StageNo stageNo) {
+    return (validStage(stageNo) - 1) * kSubStagesPerStage + 1;
+}
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kBonusIntervalSeconds = 120;
