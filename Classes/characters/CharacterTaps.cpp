@@ -1,6 +1,8 @@
+#include "Classes/characters/CatRules.h"
 #include "Classes/characters/Character.h"
 #include "Classes/characters/HitArea.h"
 #include "Classes/common/DataManager.h"
+#include "Classes/common/Saturate.h"
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
@@ -26,6 +28,13 @@ void addOnaraCloud(Node& parent) {
     cloud.setZ(100);
     cloud.runAction(
         act::sequence(act::fadeTo(0.5f, 255), act::delay(3), act::fadeTo(0.4f, 0), act::removeSelf()));
+}
+
+/// The tutorial has one step that waits for a full gauge. Filled at any other, the gauge would put its notice
+/// in the arrow's way and might leave no level for that step.
+bool gaugeMustWait(int taps) {
+    return tutorial::isRunning() && !tutorial::isAt(tutorial::kFillGauge) &&
+           cats::closenessAfter(taps).completesLevel();
 }
 
 }  // namespace
@@ -56,8 +65,9 @@ void Character::touchEvent() {
 
 void Character::zoomTouchEvent() {
     DataManager& data = *DataManager::getInstance();
-    log("Character::zoomTouchEvent %d tapCount:%d", charaId_, data.getCharacterTapCount(charaId_));
-    data.addCharacterTapCount(charaId_, 1);
+    const int taps = data.getCharacterTapCount(charaId_);
+    log("Character::zoomTouchEvent %d tapCount:%d", charaId_, taps);
+    if (!gaugeMustWait(saturatingAdd(taps, 1))) data.addCharacterTapCount(charaId_, 1);
     notifications::post(notice::kZoomCharacterTapping);
     tutorial::advanceAt(tutorial::kLookAtGauge);
     Sounds::playSE(sound::kCatTap);

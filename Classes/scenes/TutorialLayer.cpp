@@ -5,6 +5,7 @@
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/TutorialBonusDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/dialogs/general/FlyerDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "engine/actions/Actions.h"
@@ -104,6 +105,7 @@ void TutorialLayer::finish() {
     DataManager::getInstance()->setLastBonusTime();
     saved::kTutorialEnd.set(true);
     if (const MainScene* scene = MainScene::running()) scene->mainUILayer->setStageButtonsEnabled(true);
+    FlyerDialogCreator::createLayer()->showPriority();
     pay(TutorialBonusDialog::kGift);
     TutorialBonusDialogCreator::createLayer()->showPriority();
     removeFromParent();

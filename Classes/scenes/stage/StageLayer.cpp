@@ -160,7 +160,8 @@ void StageLayer::markHungryCats() {
         mark->setVisible(isHungry(id));
         anyHungry |= mark->isVisible();
     }
-    if (!anyHungry || saved::kTutorialFoodCareEnd.get()) return;
+    // During the tutorial the lesson would cover what the arrow points at.
+    if (!anyHungry || saved::kTutorialFoodCareEnd.get() || tutorial::isRunning()) return;
     saved::kTutorialFoodCareEnd.set(true);
     LeavingHomeTutorialDialogCreator::createLayer(HungerLesson::FoodCare)->showPriority();
 }

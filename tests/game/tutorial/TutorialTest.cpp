@@ -2,6 +2,7 @@
 
 #include "Classes/characters/Butterfly.h"
 #include "Classes/dialogs/bonus/TutorialBonusDialog.h"
+#include "Classes/dialogs/general/FlyerDialog.h"
 
 using namespace engine;
 
@@ -36,6 +37,7 @@ void TutorialTest::finishTutorial() {
     playUntil(tutorial::kEnd);
     ASSERT_TRUE(player.sees<TutorialBonusDialog>());
     player.tap("btnClose");
+    ASSERT_TRUE(player.sees<FlyerDialog>());
     player.tap("btnClose");
     ASSERT_FALSE(player.sees<ModalLayer>()) << "the tutorial has left a dialog open";
 }

@@ -17,6 +17,7 @@ protected:
     /// Follows the tutorial to its end, and closes the gift and the flyer.
     void finishTutorial();
 
+private:
     /// Taps a butterfly, or waits a little for one to come.
     void catchButterfly();
 };
