@@ -94,6 +94,11 @@ void DataManager::minusMoney(int amount) {
     setMoney(leftAfter(getMoney(), amount));
 }
 
+// The tutorial waits for this count, and must not wait for ever because a damaged save has it below 0.
+void DataManager::addCustomerTapCount(std::string_view kind, int amount) {
+    setCustomerTapCount(kind, saturatingAdd(std::max(getCustomerTapCount(kind), 0), amount));
+}
+
 void DataManager::setNowCustomerTouchedTime(int stageNo) {
     setCustomerTouchedTime(stageNo, Common::getNowTime());
 }

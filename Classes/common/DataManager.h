@@ -82,9 +82,7 @@ public:
     // Butterflies
     int getCustomerTapCount(std::string_view kind) const { return saved::kCustomerTapCount.get(kind); }
     void setCustomerTapCount(std::string_view kind, int value) { saved::kCustomerTapCount.set(kind, value); }
-    void addCustomerTapCount(std::string_view kind, int amount) {
-        saved::kCustomerTapCount.add(kind, amount);
-    }
+    void addCustomerTapCount(std::string_view kind, int amount);
     int getCustomerTouchedTime(int stageNo) const { return saved::kCustomerTouchedTime.get(stageNo); }
     void setCustomerTouchedTime(int stageNo, int value) { saved::kCustomerTouchedTime.set(stageNo, value); }
     void setNowCustomerTouchedTime(int stageNo);

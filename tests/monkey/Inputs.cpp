@@ -1,3 +1,5 @@
+#include "Classes/characters/Character.h"
+#include "Classes/characters/ZoomDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "engine/base/Text.h"
@@ -48,6 +50,19 @@ void Monkey::tapTwiceInAFrame() {
 void Monkey::drum() {
     const Vec2 point = somewhere();
     for (int left = dice.between(3, 30); left > 0; --left) tapAt(point, dice.below(3));
+}
+
+/// Taps a cat for a while and then the magnifier, which chance alone rarely does in that order.
+void Monkey::petCat() {
+    std::vector<Button*> cats = controls();
+    std::erase_if(cats, [](Button* control) { return !dynamic_cast<Character*>(control->parent()); });
+    if (cats.empty()) return;
+    const Vec2 cat = player.middleOf(*dice.pick(cats));
+    const bool isCloseUp = player.sees<ZoomDialog>();
+    for (int left = dice.between(1, isCloseUp ? 25 : 3); left > 0; --left) tapAt(cat, dice.between(1, 6));
+    if (isCloseUp || !player.sees("btnZoomIcon")) return;
+    tapAt(player.middleOf(player.find("btnZoomIcon")), 1);
+    passSlowFrames(3);
 }
 
 /// The finger stays down through whatever comes next, until another touch needs it.

@@ -50,6 +50,7 @@ void Monkey::act() {
         {250, &Monkey::tapAnywhere},
         {50, &Monkey::tapTwiceInAFrame},
         {30, &Monkey::drum},
+        {30, &Monkey::petCat},
         {30, &Monkey::hold},
         {50, &Monkey::drag},
         {40, &Monkey::turnWheel},

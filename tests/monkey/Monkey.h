@@ -42,6 +42,7 @@ private:
     void tapAnywhere();
     void tapTwiceInAFrame();
     void drum();
+    void petCat();
     void hold();
     void letGo();
     void drag();
@@ -60,6 +61,7 @@ private:
     void proveWayBack();
     void settleOutside();
     void closeSomething();
+    void finishTutorialStep();
     /// Empty when the play scene works.
     std::string faultOfPlayScene();
     bool everyoneMoves();

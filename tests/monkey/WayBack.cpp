@@ -1,10 +1,14 @@
 #include "Classes/characters/Butterfly.h"
 #include "Classes/characters/Character.h"
+#include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/dialogs/general/LeavingHomeDialog.h"
+#include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "Classes/dialogs/general/MenuDialog.h"
 #include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "desktop/Cover.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Scroller.h"
 #include "tests/monkey/Monkey.h"
 
 using namespace engine;
@@ -33,7 +37,7 @@ void Monkey::proveWayBack() {
         if (player.sees<desktop::Cover>() || !MainScene::running()) {
             closeSomething();
         } else if (tutorial::isRunning()) {
-            playUntil(step() + 1);
+            finishTutorialStep();
         } else if (player.sees<ModalLayer>()) {
             closeSomething();
         } else {
@@ -60,6 +64,18 @@ void Monkey::closeSomething() {
     }
     const Button* control = chooseControl();
     player.tapAt(control ? player.middleOf(*control) : anywhere());
+}
+
+/// First undoes what lies in the arrow's way: a notice over the text, or a list that was scrolled.
+void Monkey::finishTutorialStep() {
+    if (player.sees<LeavingHomeDialog>() || player.sees<LeavingHomeTutorialDialog>()) return closeSomething();
+    if (player.sees<Scroller>() && !player.sees<CommonDialog>()) {
+        const Vec2 middle = player.middleOf(player.find<Scroller>());
+        for (int swipes = 0; swipes < 10; ++swipes)
+            player.drag(middle + Vec2{-200, 200}, middle + Vec2{200, -200}, 0.05s);
+        passSlowFrames(5);
+    }
+    playUntil(step() + 1);
 }
 
 std::string Monkey::faultOfPlayScene() {

@@ -48,6 +48,14 @@ TEST_F(Butterflies, InTheTutorialNoneIsGoldAndTheFifthCatchAdvances) {
     }
 }
 
+TEST_F(Butterflies, ACountThatIsDamagedBelowZeroDoesNotHoldUpTheTutorial) {
+    data.setCustomerTapCount(kNormalButterfly, -1'000'000);
+    startGame();
+    const int& advances = pretendTutorialAt(tutorial::kCatchButterflies);
+    for (int catches = 1; catches <= 5; ++catches) player.tap(visit());
+    EXPECT_EQ(advances, 1);
+}
+
 TEST_F(Butterflies, FlyHeadFirstOverTheStageOfATallScreen) {
     host.setFrameSize(1080, 2340);
     startGame();
