@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -36,6 +37,14 @@ struct Rect {
     }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+/// What two rectangles share; without width or height when that is nothing.
+inline Rect overlap(Rect a, Rect b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0f, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0.0f, std::min(a.y + a.height, b.y + b.height) - top)};
+}
 
 struct Color {
     std::uint8_t r = 255;

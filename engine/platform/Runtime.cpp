@@ -27,7 +27,7 @@ Runtime::~Runtime() {
     animations::clear();
     frames::clear();
     BitmapFont::clearCache();
-    textures::purgeUnused();
+    textures::clear();
     Store::instance().close();
     openLog("");
 }

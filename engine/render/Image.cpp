@@ -1,7 +1,9 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -10,42 +12,62 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr png_uint_32 kPngFormat =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr unsigned kLongestSide = 16384;
 
-Surface surfaceOver(const Image& image) {
-    auto* pixels = const_cast<std::uint32_t*>(image.pixels.data());
-    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                               SDL_PIXELFORMAT_ARGB8888),
-            SDL_FreeSurface};
+Image blankImage(unsigned width, unsigned height, const std::string& file) {
+    if (width > kLongestSide || height > kLongestSide) throw DataError(file + ": the picture is too large");
+    return {static_cast<int>(width), static_cast<int>(height), std::vector<std::uint32_t>(width * height)};
+}
+
+/// Straight into the image: by way of a surface, a large sheet takes twice as long.
+Image decodePng(const std::string& bytes, const std::string& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&png, png_image_free);
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        png.format = kPngFormat;
+        Image image = blankImage(png.width, png.height, file);
+        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return image;
+    }
+    throw DataError(file + ": not a picture (" + png.message + ")");
+}
+
+Image decodeJpeg(const std::string& bytes, const std::string& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    if (decoded) {
+        Image image = blankImage(decoded->w, decoded->h, file);
+        if (SDL_ConvertPixels(image.width, image.height, decoded->format->format, decoded->pixels,
+                              decoded->pitch, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                              image.width * 4) == 0) {
+            return image;
+        }
+    }
+    throw DataError(file + ": not a picture (" + SDL_GetError() + ")");
 }
 
 }  // namespace
 
 Image Image::load(const std::string& file) {
     const std::string bytes = files::read(file);
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
-    if (!decoded) throw DataError(file + ": not a picture (" + IMG_GetError() + ")");
-
-    Image image{decoded->w, decoded->h, {}};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
-        throw DataError(file + ": " + SDL_GetError());
-    }
-    return image;
+    return bytes.starts_with("\x89PNG") ? decodePng(bytes, file) : decodeJpeg(bytes, file);
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface surface = surfaceOver(*this);
-    if (!surface || pixels.empty()) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = kPngFormat;
+    png.flags = PNG_IMAGE_FLAG_FAST;  // A player is waiting for the screenshot.
     // Encoded in memory first, so that a failed write leaves no half picture behind.
-    std::string bytes(pixels.size() * 5 + 4096, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const bool encoded = IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
-    SDL_RWclose(stream);
-    return encoded && files::write(path, bytes);
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    return !pixels.empty() &&
+           png_image_write_to_memory(&png, bytes.get(), &size, 0, pixels.data(), 0, nullptr) &&
+           files::write(path, {bytes.get(), size});
 }
 
 }  // namespace engine

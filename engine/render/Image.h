@@ -16,6 +16,7 @@ struct Image {
     static Image load(const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
+    const std::uint32_t* row(int y) const { return pixels.data() + y * width; }
     bool savePng(const std::string& path) const;
 };
 

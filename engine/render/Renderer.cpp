@@ -18,14 +18,16 @@ SDL_Rect snapped(Rect area) {
     return {left, top, snap(area.x + area.width) - left, snap(area.y + area.height) - top};
 }
 
-Rect overlap(Rect a, Rect b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    return {left, top, std::max(0.0f, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0.0f, std::min(a.y + a.height, b.y + b.height) - top)};
-}
-
 bool isEmpty(Rect area) { return !(area.width > 0 && area.height > 0); }
+
+/// Where `part` of the pixels lands when `source` covers `quad`, whose y runs the other way.
+Rect partOf(Rect quad, Rect source, Rect part) {
+    const float across = quad.width / source.width;
+    const float up = quad.height / source.height;
+    const float below = source.y + source.height - (part.y + part.height);
+    return {quad.x + (part.x - source.x) * across, quad.y + below * up, part.width * across,
+            part.height * up};
+}
 
 Uint8 toByte(float alpha) { return static_cast<Uint8>(alpha * 255 + 0.5f); }
 
@@ -45,6 +47,16 @@ Renderer& Renderer::current() {
     return *currentRenderer;
 }
 
+SDL_Texture* Renderer::upload(const Image& image, Rect part) {
+    const SDL_Rect from = snapped(part);
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, from.w, from.h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.row(from.y) + from.x, image.width * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 void Renderer::clear() {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -60,10 +72,13 @@ void Renderer::fill(Rect area, Color color, float alpha) {
 
 void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
                         float alpha) {
-    const Rect bounds = toTarget.bounds(quad);
-    if (isEmpty(source) || isEmpty(clips_.empty() ? bounds : overlap(bounds, clips_.back()))) return;
-    SDL_Texture* uploaded = texture.upload(sdl_);
-    if (!uploaded) return;
+    // Asked before the texture is, so that what lies out of view is never loaded.
+    if (isEmpty(source) || isClippedAway(toTarget.bounds(quad)) || !texture.load()) return;
+    const Rect content = texture.content();
+    const Rect shown = overlap(source, content);
+    if (isEmpty(shown)) return;
+    quad = partOf(quad, source, shown);
+    SDL_Texture* uploaded = texture.pixels();
 
     // The target's y runs downwards, so an unmirrored picture has a negative determinant.
     const bool mirrored = toTarget.a * toTarget.d - toTarget.b * toTarget.c > 0;
@@ -75,6 +90,7 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
     SDL_SetTextureColorMod(uploaded, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(uploaded, toByte(alpha));
 
+    const Rect bounds = toTarget.bounds(quad);
     Rect area = bounds;
     if (degrees != 0) {
         area.width = quad.width * std::hypot(toTarget.a, toTarget.b);
@@ -87,7 +103,7 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
         const SDL_Rect whole = snapped(area);
         to = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
     }
-    const SDL_Rect from = snapped(source);
+    const SDL_Rect from = snapped({shown.x - content.x, shown.y - content.y, shown.width, shown.height});
     SDL_RenderCopyExF(sdl_, uploaded, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -100,6 +116,10 @@ void Renderer::pushClip(Rect area) {
 void Renderer::popClip() {
     clips_.pop_back();
     applyClip();
+}
+
+bool Renderer::isClippedAway(Rect area) const {
+    return isEmpty(clips_.empty() ? area : overlap(area, clips_.back()));
 }
 
 void Renderer::applyClip() {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/base/Transform.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -16,6 +19,9 @@ public:
     Renderer(const Renderer&) = delete;
     ~Renderer();
     static Renderer& current();
+
+    /// A copy of that part of the image to draw from; null when there can be none.
+    SDL_Texture* upload(const Image& image, Rect part);
 
     void clear();
     void fill(Rect area, Color color, float alpha);
@@ -33,6 +39,7 @@ public:
     Image drawOffscreen(int width, int height, const std::function<void()>& paint);
 
 private:
+    bool isClippedAway(Rect area) const;
     void applyClip();
 
     SDL_Renderer* sdl_;

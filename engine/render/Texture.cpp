@@ -1,59 +1,98 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <unordered_map>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
-
-Texture::~Texture() {
-    if (uploaded_) SDL_DestroyTexture(uploaded_);
-}
-
-bool Texture::load() {
-    if (loaded_) return *loaded_;
-    try {
-        image_ = Image::load(file_);
-    } catch (const DataError& error) {
-        logError("%s", error.what());
-        return loaded_.emplace(false);
-    }
-    size_ = {static_cast<float>(image_.width), static_cast<float>(image_.height)};
-
-    std::uint32_t inAll = ~0u;
-    std::uint32_t inAny = 0;
-    for (const std::uint32_t pixel : image_.pixels) {
-        inAll &= pixel;
-        inAny |= pixel;
-    }
-    opaque_ = inAll >> 24 == 0xff;
-    if (inAny >> 24 == 0) image_ = {};  // Hit areas are blank pictures: drawing them would be all cost.
-    return loaded_.emplace(true);
-}
-
-SDL_Texture* Texture::upload(SDL_Renderer* renderer) {
-    if (uploaded_ || !load() || image_.pixels.empty()) return uploaded_;
-    const Image image = std::exchange(image_, {});
-    uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                  image.height);
-    if (!uploaded_) {
-        logError("%s: %s", file_.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(uploaded_, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-    return uploaded_;
-}
-
-namespace textures {
 namespace {
 
 std::unordered_map<std::string, RefPtr<Texture>> cache;
+std::uint64_t frame = 0;
+std::size_t allLoadedBytes = 0;
+bool hasLoaded = false;
+
+bool shows(std::uint32_t pixel) { return pixel >> 24 != 0; }
+
+/// Keeps one transparent pixel all round, which the filtering of a scaled edge blends into.
+Rect contentOf(const Image& image) {
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.row(y);
+        const int first = static_cast<int>(std::find_if(row, row + image.width, shows) - row);
+        if (first == image.width) continue;
+        int end = image.width;
+        while (end > right && !shows(row[end - 1])) --end;
+        left = std::min(left, first);
+        right = end;
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (bottom == 0) return {};
+    return overlap({float(left - 1), float(top - 1), float(right - left + 2), float(bottom - top + 2)},
+                   {0, 0, float(image.width), float(image.height)});
+}
+
+bool isHeld(const Texture& texture) { return texture.referenceCount() > 1; }
+
+/// Of the textures that qualify, unloads all but the last used `keptBytes` and what is on the screen.
+void unloadOldest(std::size_t keptBytes, bool (*qualifies)(const Texture&)) {
+    std::vector<Texture*> newestFirst;
+    for (const auto& [file, texture] : cache) {
+        if (texture->pixels() && qualifies(*texture)) newestFirst.push_back(texture.get());
+    }
+    std::ranges::sort(newestFirst, std::greater(), &Texture::lastUse);
+    std::size_t bytes = 0;
+    for (Texture* texture : newestFirst) {
+        bytes += texture->loadedBytes();
+        if (bytes > keptBytes && !(isHeld(*texture) && texture->lastUse() == frame)) texture->unload();
+    }
+}
 
 }  // namespace
+
+bool Texture::load() {
+    lastUse_ = frame;
+    if (state_ != State::Unloaded) return state_ == State::Loaded;
+    try {
+        read();
+        state_ = State::Loaded;
+    } catch (const DataError& error) {
+        logError("%s", error.what());
+        state_ = State::Broken;
+    }
+    return state_ == State::Loaded;
+}
+
+void Texture::read() {
+    const Image image = Image::load(file_);
+    size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    content_ = contentOf(image);
+    if (content_.width == 0) return;
+    opaque_ = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    pixels_ = Renderer::current().upload(image, content_);
+    if (!pixels_) throw DataError(file_ + ": " + SDL_GetError());
+    allLoadedBytes += loadedBytes();
+    hasLoaded = true;
+}
+
+void Texture::unload() {
+    if (!pixels_) return;
+    allLoadedBytes -= loadedBytes();
+    SDL_DestroyTexture(std::exchange(pixels_, nullptr));
+    state_ = State::Unloaded;
+}
+
+std::size_t Texture::loadedBytes() const {
+    return pixels_ ? static_cast<std::size_t>(content_.width * content_.height) * 4 : 0;
+}
+
+namespace textures {
 
 RefPtr<Texture> get(const std::string& file) {
     auto& texture = cache[file];
@@ -64,8 +103,18 @@ RefPtr<Texture> get(const std::string& file) {
 void forget(const std::string& file) { cache.erase(file); }
 
 void purgeUnused() {
-    std::erase_if(cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    unloadOldest(kSpared, [](const Texture& texture) { return !isHeld(texture); });
+    std::erase_if(cache, [](const auto& entry) { return !isHeld(*entry.second) && !entry.second->pixels(); });
 }
+
+void endFrame() {
+    if (allLoadedBytes > kBudget) unloadOldest(kBudget, [](const Texture&) { return true; });
+    // Decoding and unloading leave holes of every size in the heap, which would otherwise stay ours for good.
+    if (std::exchange(hasLoaded, false)) malloc_trim(0);
+    ++frame;
+}
+
+void clear() { cache.clear(); }
 
 }  // namespace textures
 }  // namespace engine

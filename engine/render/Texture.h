@@ -1,49 +1,68 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/render/Image.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-/// A picture file that can be drawn. It is decoded when first needed, so the pages of a sheet that nothing
-/// shows cost neither time nor memory.
+/// A picture file that can be drawn. Its pixels are read when they are needed and may be given up again, so
+/// the pages of a sheet that nothing shows cost neither time nor memory.
 class Texture : public Ref {
 public:
     explicit Texture(std::string file) : file_(std::move(file)) {}
-    ~Texture() override;
+    ~Texture() override { unload(); }
 
-    /// Decodes the file if that is still to do. A missing or damaged one logs an error, once.
+    /// Brings the pixels to the renderer unless they are there. A missing or damaged file logs an error,
+    /// once.
     bool load();
-    /// In pixels; known once loaded.
+    void unload();
+    /// The frame in which `load` was last called.
+    std::uint64_t lastUse() const { return lastUse_; }
+    std::size_t loadedBytes() const;
+
+    // Known once loaded, in pixels from the top left corner.
     Size size() const { return size_; }
+    /// The picture without its transparent margins, which are neither kept nor drawn.
+    Rect content() const { return content_; }
     bool isOpaque() const { return opaque_; }
-    /// Null when there is nothing to draw.
-    SDL_Texture* upload(SDL_Renderer* renderer);
+    /// The pixels of `content`; null when there are none.
+    SDL_Texture* pixels() const { return pixels_; }
 
 private:
+    enum class State { Unloaded, Loaded, Broken };
+
+    void read();
+
     std::string file_;
-    std::optional<bool> loaded_;
+    State state_ = State::Unloaded;
+    std::uint64_t lastUse_ = 0;
     Size size_;
+    Rect content_;
     bool opaque_ = false;
-    Image image_;
-    SDL_Texture* uploaded_ = nullptr;
+    SDL_Texture* pixels_ = nullptr;
 };
 
 /// The textures by file name.
 namespace textures {
 
+/// How many bytes of pixels stay loaded, unless a single frame shows more.
+constexpr std::size_t kBudget = 96'000'000;
+/// How many bytes of pixels a purge spares: enough for a dialog that is closed and opened again.
+constexpr std::size_t kSpared = 32'000'000;
+
 /// The cached texture of a file, loaded or not.
 RefPtr<Texture> get(const std::string& file);
 /// Makes the next `get` read the file again.
 void forget(const std::string& file);
-/// Drops the textures that no sprite, frame, animation or font holds.
+/// Drops the textures that no sprite, frame, animation or font holds, but for those shown last.
 void purgeUnused();
+/// Unloads what has gone unused the longest, until the budget is kept.
+void endFrame();
+void clear();
 
 }  // namespace textures
 }  // namespace engine

@@ -71,6 +71,7 @@ void Director::draw(Renderer& renderer) {
     if (isCapturePending()) finishCaptures(renderer);
     if (overlay_) overlay_->visit(renderer, toPixels());
     renderer.popClip();
+    textures::endFrame();
 }
 
 void Director::finishCaptures(Renderer& renderer) {
