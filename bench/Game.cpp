@@ -1,0 +1,62 @@
+#include "bench/Game.h"
+
+#include "Classes/common/Unpacking.h"
+#include "Classes/dialogs/shop/ItemCategory.h"
+#include "Classes/scenes/MainScene.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+using namespace common;
+
+namespace bench {
+
+Game::Game() {
+    setLogListener([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    data.setDebugWeek(kTuesday);
+    for (int id = 1; id <= kLastCatId; ++id) unlockCat(id);
+    for (int stageNo = 1; stageNo <= kStageCount; ++stageNo) {
+        for (int categoryNo = 1; categoryNo <= ItemCategory::countOf(stageNo); ++categoryNo) {
+            const ItemCategory category = ItemCategory::of(stageNo, categoryNo);
+            for (int itemNo = 1; itemNo <= category.itemCount(); ++itemNo)
+                data.setInteriorItem(stageNo, category.key(), itemNo, true);
+            data.setInteriorItemSettingNo(stageNo, category.key(), category.itemCount());
+        }
+    }
+}
+
+void Game::installPackages() {
+    for (const int package : Common::checkDownloadFile()) {
+        const std::string archive =
+            files::read(format(MOSSBELL_BAKED_DIR "/packages/package%d.zip", package));
+        if (!unpackPackage(Common::getDownloadPackage(package), archive))
+            throw std::runtime_error("a package cannot be unpacked");
+    }
+}
+
+void Game::start(int stageNo) {
+    startGame(stageNo);
+    runFrame();
+}
+
+void Game::walkTo(int stageNo) {
+    data.setLastBonusTime();
+    Director::instance().replaceScene(MainScene::createScene(stageNo, {}, kFromMainScene));
+    runFrame();
+}
+
+void Game::runFrame() {
+    host.stepFrames(1);
+    host.draw();
+    if (!errors.empty()) throw std::runtime_error(errors.front());
+}
+
+void Game::closeDialogs() {
+    for (ModalLayer* dialog : player.all<ModalLayer>()) dialog->hide();
+    runFrame();
+}
+
+}  // namespace bench

@@ -1,0 +1,60 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Classes/scenes/DownloadScene.h"
+#include "bench/Dialogs.h"
+#include "bench/Rasteriser.h"
+#include "bench/Report.h"
+
+using namespace engine;
+using namespace common;
+
+namespace bench {
+namespace {
+
+/// Of the whole process, so with the libraries and the benchmark itself.
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void visit(Game& game, const DialogCase& dialog) {
+    dialog.open(game);
+    game.closeDialogs();
+}
+
+/// The download screen, each stage with the close-ups of that many of its cats, and every other dialog.
+void visitEveryScreen(Game& game, int firstCat, int catCount) {
+    Director::instance().replaceScene(DownloadScene::createScene({}));
+    game.runFrame();
+    for (int stageNo = kStageCount; stageNo >= 1; --stageNo) {
+        game.walkTo(stageNo);
+        for (int index = firstCat; index < firstCat + catCount; ++index)
+            visit(game, closeUpCase(firstCatOfStage(stageNo) + index % kCatsPerStage));
+    }
+    for (const DialogCase& dialog : dialogCases()) visit(game, dialog);
+}
+
+/// The first round shows all the cats; in the later ones they take turns, and no pixels are filled.
+void measureMemory(benchmark::State& state) {
+    Game game;
+    game.installPackages();
+    game.start(1);
+    visitEveryScreen(game, 0, kCatsPerStage);
+    const double first = state.counters["first"] = residentMegabytes();
+    report(Row::Memory, first);
+
+    int round = 0;
+    rasteriser::without(
+        [&] { medianOf(state, [&] { return milliseconds([&] { visitEveryScreen(game, round++, 1); }); }); });
+    const double last = state.counters["last"] = residentMegabytes();
+    report(Row::MemoryGrowth, (last / first - 1) * 100);
+}
+
+}  // namespace
+
+void addMemoryBenchmarks() { add("Memory", 100, measureMemory); }
+
+}  // namespace bench

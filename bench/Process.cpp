@@ -1,0 +1,76 @@
+#include "bench/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "bench/Report.h"
+
+namespace bench {
+
+Process::Process(const std::string& program, const std::string& dataHome) {
+    // The dummy device is silent, but the mixer works for it as for any other.
+    std::vector<std::string> words{"env", "LD_PRELOAD=" MOSSBELL_FRAME_PROBE, "SDL_AUDIODRIVER=dummy",
+                                   "XDG_DATA_HOME=" + dataHome, program};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+    frames_ = ends[0];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawnp(&pid_, "env", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (error != 0) throw std::runtime_error("cannot start " + program);
+}
+
+Process::~Process() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    close(frames_);
+}
+
+void Process::awaitFrame() {
+    constexpr int kPatienceMilliseconds = 20'000;
+    pollfd wanted{frames_, POLLIN, 0};
+    poll(&wanted, 1, kPatienceMilliseconds);
+    if (takeFrames() == 0) throw std::runtime_error("the window shows no frame");
+}
+
+void Process::minimise() { kill(pid_, SIGUSR1); }
+
+Process::Activity Process::watch(double seconds) {
+    takeFrames();
+    const double before = processorSeconds();
+    const double passed =
+        milliseconds([&] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }) / 1000;
+    return {takeFrames() / passed, (processorSeconds() - before) / passed * 100};
+}
+
+int Process::takeFrames() {
+    char marks[1 << 16];
+    return std::max(0, static_cast<int>(read(frames_, marks, sizeof marks)));
+}
+
+double Process::processorSeconds() const {
+    clockid_t clock;
+    timespec used;
+    if (waitpid(pid_, nullptr, WNOHANG) != 0 || clock_getcpuclockid(pid_, &clock) != 0 ||
+        clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("the program has ended");
+    }
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+}  // namespace bench

@@ -1,0 +1,104 @@
+#include "bench/Report.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "engine/base/Text.h"
+
+using engine::format;
+
+namespace bench {
+namespace {
+
+constexpr double kNoTarget = 0;
+
+struct Heading {
+    Row row;
+    const char* what;
+    const char* unit;
+    int decimals;
+    double target;
+};
+
+constexpr Heading kHeadings[] = {
+    {Row::Frame, "a frame of a full stage, against bare SDL", "x", 2, 1.15},
+    {Row::FrameWithoutDrawing, "the same frame without drawing", "ms", 3, 0.1},
+    {Row::PawTap, "a tap on a paw, saved", "ms", 3, 0.5},
+    {Row::CatTap, "a tap on a cat, saved", "ms", 3, 0.5},
+    {Row::FirstOpening, "opening a dialog, the first time *", "ms", 1, 100},
+    {Row::LaterOpening, "opening a dialog, after that *", "ms", 1, 16},
+    {Row::Stage, "building a stage with its ten cats *", "ms", 1, 150},
+    {Row::Launch, "launch to first frame, beyond a bare window", "ms", 0, 150},
+    {Row::Memory, "memory after every screen", "MB", 0, 200},
+    {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
+    {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
+    {Row::Rasteriser, "* filling that frame's pixels in software", "ms", 1, kNoTarget},
+    {Row::FrameRate, "the window on a full stage", "frames/s", 1, kNoTarget},
+    {Row::Playing, "its cost", "% of a core", 0, kNoTarget},
+};
+
+/// By row: the figures with their cases, worst first.
+std::map<Row, std::multimap<double, std::string, std::greater<>>> figures;
+std::map<Row, std::string> excuses;
+
+/// The worst figure, and any further ones down to the first that meets the target.
+std::string measured(const Heading& heading) {
+    if (excuses.contains(heading.row)) return excuses.at(heading.row);
+    std::string text;
+    for (const auto& [figure, caseName] : figures[heading.row]) {
+        text += format("%s%.*f %s", text.empty() ? "" : "; ", heading.decimals, figure, heading.unit);
+        if (!caseName.empty()) text += " (" + caseName + ")";
+        if (heading.target == kNoTarget || figure <= heading.target) break;
+        text += " MISSED";
+    }
+    return text.empty() ? "not run" : text;
+}
+
+}  // namespace
+
+void report(Row row, double figure, const std::string& caseName) { figures[row].emplace(figure, caseName); }
+
+void excuse(Row row, const std::string& reason) { excuses[row] = reason; }
+
+void printTable() {
+    const auto printLine = [](const char* what, const std::string& target, const std::string& measured) {
+        std::printf("%-45s %-15s %s\n", what, target.c_str(), measured.c_str());
+    };
+    std::puts("");
+    printLine("what", "target", "measured (the worst case)");
+    for (const Heading& heading : kHeadings) {
+        printLine(heading.what,
+                  heading.target == kNoTarget ? "-" : format("%g %s", heading.target, heading.unit),
+                  measured(heading));
+    }
+    std::puts(
+        "* Up to its first frame, with the decoding and uploading of pictures but without filling pixels.");
+}
+
+double milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+double medianOf(benchmark::State& state, const std::function<double()>& iteration) {
+    std::vector<double> samples;
+    while (state.KeepRunning()) state.SetIterationTime(samples.emplace_back(iteration()) / 1000);
+    return median(samples);
+}
+
+void add(const std::string& name, int iterations, std::function<void(benchmark::State&)> run) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->Iterations(iterations)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace bench
