@@ -43,8 +43,8 @@ void checkSave(Store::OpenResult state) {
 
 void play() {
     GameApp application;
-    std::optional<desktop::Window>
-        window;  // Opened after the save is checked, closed after the last texture.
+    // Opened after the save is checked, closed after the last texture.
+    std::optional<desktop::Window> window;
     const Runtime runtime(installDir() / "assets", writableDir());
     checkSave(runtime.saveState());
     const desktop::LocalService service(common::Endpoints::current(), installDir() / "packages");

@@ -13,7 +13,7 @@ bool staysInside(const std::string& name) {
     return !name.starts_with('/') && ('/' + name + '/').find("/../") == name.npos;
 }
 
-bool extractAll(const std::string& archive, const ValueMap& package) {
+bool extractAll(const Archive& archive, const ValueMap& package) {
     const std::string folder = package.at("zipDirectoryName").asString();
     std::vector<files::NewFile> extracted;
     for (const Value& listed : package.at("fileList").asVector()) {
@@ -23,7 +23,7 @@ bool extractAll(const std::string& archive, const ValueMap& package) {
             logError("%s: a package's file must lie in the writable directory", name.c_str());
             return false;
         }
-        ArchiveEntry entry = readArchiveEntry(archive, folder + name);
+        ArchiveEntry entry = archive.read(folder + name);
         if (!entry) {
             log("%s", entry.error.c_str());
             return false;
@@ -37,7 +37,7 @@ bool extractAll(const std::string& archive, const ValueMap& package) {
 
 bool unpackPackage(const ValueMap& package, std::string_view archiveBytes) {
     const std::string archive = files::writablePath() + "data.zip";
-    const bool unpacked = files::write(archive, archiveBytes) && extractAll(archive, package);
+    const bool unpacked = files::write(archive, archiveBytes) && extractAll(Archive(archive), package);
     files::remove(archive);
     return unpacked;
 }

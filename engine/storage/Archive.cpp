@@ -2,27 +2,27 @@
 
 #include <zip.h>
 
-#include <memory>
-
 #include "engine/storage/Files.h"
 
 namespace engine {
 
-ArchiveEntry readArchiveEntry(const std::string& archiveName, const std::string& entryName) {
+Archive::Archive(std::string name)
+    : name_(std::move(name)),
+      zip_(zip_open(files::resolve(name_).c_str(), ZIP_RDONLY, nullptr), zip_discard) {}
+
+ArchiveEntry Archive::read(const std::string& entryName) const {
     using Status = ArchiveEntry::Status;
     constexpr std::size_t kMaxBytes = 64 << 20;
     const auto failure = [&](Status status, const char* reason) {
-        return ArchiveEntry{status, {}, archiveName + ": " + entryName + ": " + reason};
+        return ArchiveEntry{status, {}, name_ + ": " + entryName + ": " + reason};
     };
 
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(files::resolve(archiveName).c_str(), ZIP_RDONLY, nullptr), zip_discard);
-    if (!archive) return failure(Status::BadArchive, "the archive is missing or damaged");
-    const zip_int64_t index = zip_name_locate(archive.get(), entryName.c_str(), 0);
+    if (!zip_) return failure(Status::BadArchive, "the archive is missing or damaged");
+    const zip_int64_t index = zip_name_locate(zip_.get(), entryName.c_str(), 0);
     if (index < 0) return failure(Status::MissingEntry, "no such entry");
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0),
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), index, 0),
                                                                   zip_fclose);
-    if (!file) return failure(Status::BadArchive, zip_strerror(archive.get()));
+    if (!file) return failure(Status::BadArchive, zip_strerror(zip_.get()));
 
     // The size that the archive declares is not trusted, and the checksum is only tested at the end.
     std::string bytes;

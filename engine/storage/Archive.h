@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+struct zip;
 
 namespace engine {
 
@@ -15,8 +18,18 @@ struct ArchiveEntry {
     explicit operator bool() const { return status == Status::Found; }
 };
 
-/// Unpacks an entry into memory and checks its checksum. An archive that is missing or damaged, or an
-/// entry of more than 64 MiB, gives `BadArchive`.
-ArchiveEntry readArchiveEntry(const std::string& archiveName, const std::string& entryName);
+/// A zip archive, open for reading.
+class Archive {
+public:
+    explicit Archive(std::string name);
+
+    /// Unpacks an entry into memory and checks its checksum. An archive that is missing or damaged, or an
+    /// entry of more than 64 MiB, gives `BadArchive`.
+    ArchiveEntry read(const std::string& entryName) const;
+
+private:
+    std::string name_;
+    std::unique_ptr<zip, void (*)(zip*)> zip_;
+};
 
 }  // namespace engine

@@ -64,14 +64,14 @@ TEST_F(Pictures, EachPackageHoldsExactlyTheCloseUpsOfItsCats) {
         EXPECT_EQ(package.at("dlTiming").asString(),
                   fillFormat("STAGE%d_%d_%d", stageOf(first), first, last));
         const std::string url = package.at("url").asString();
-        const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
+        const Archive archive(MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/')));
         const std::string folder = package.at("zipDirectoryName").asString();
         EXPECT_THAT(folder, EndsWith("/"));
 
         Names listed;
         for (const Value& name : package.at("fileList").asVector()) {
             listed.insert(kCloseUpFolder + name.asString());
-            EXPECT_THAT(readArchiveEntry(archive, folder + name.asString()).bytes, StartsWith("\x89PNG"))
+            EXPECT_THAT(archive.read(folder + name.asString()).bytes, StartsWith("\x89PNG"))
                 << name.asString();
             EXPECT_FALSE(files::exists(kCloseUpFolder + name.asString())) << name.asString();
         }
@@ -114,8 +114,8 @@ TEST_F(Pictures, CloseUpsLetNothingShowThroughWithTheFirstOrTheLastItems) {
         if (files::exists(picture)) return Image::load(picture);
         for (int no = 1; no <= 4; ++no) {
             const auto entry =
-                readArchiveEntry(fillFormat("%s/packages/package%d.zip", MOSSBELL_BAKED_DIR, no),
-                                 fillFormat("package%d/%s", no, picture.substr(kCloseUpFolder.size())));
+                Archive(fillFormat("%s/packages/package%d.zip", MOSSBELL_BAKED_DIR, no))
+                    .read(fillFormat("package%d/%s", no, picture.substr(kCloseUpFolder.size())));
             if (entry && files::write(unpacked, entry.bytes)) return Image::load(unpacked);
         }
         throw std::runtime_error(picture + " is nowhere");

@@ -46,11 +46,11 @@ TEST_F(Files, TheLogIsReadableAtOnceAndStaysWithinItsCap) {
     openLog("");
 }
 
-class Archive : public Sandbox {
+class Zip : public Sandbox {
 protected:
     using Status = ArchiveEntry::Status;
 
-    Archive() {
+    Zip() {
         zip_t* zip = zip_open(path.c_str(), ZIP_CREATE, nullptr);
         zip_file_add(zip, "cats/empty.txt", zip_source_buffer(zip, "", 0, 0), 0);
         const auto stored = zip_file_add(zip, "cats/name.txt", zip_source_buffer(zip, "Mossbell", 8, 0), 0);
@@ -61,14 +61,14 @@ protected:
     const std::string path = files::writablePath() + "data.zip";
 };
 
-TEST_F(Archive, TellsAnEmptyFileFromAMissingOne) {
-    EXPECT_EQ(readArchiveEntry(path, "cats/name.txt").bytes, "Mossbell");
-    EXPECT_EQ(readArchiveEntry(path, "cats/empty.txt").status, Status::Found);
-    EXPECT_EQ(readArchiveEntry(path, "name.txt").status, Status::MissingEntry);
-    EXPECT_EQ(readArchiveEntry("none.zip", "cats/name.txt").status, Status::BadArchive);
+TEST_F(Zip, TellsAnEmptyFileFromAMissingOne) {
+    EXPECT_EQ(Archive(path).read("cats/name.txt").bytes, "Mossbell");
+    EXPECT_EQ(Archive(path).read("cats/empty.txt").status, Status::Found);
+    EXPECT_EQ(Archive(path).read("name.txt").status, Status::MissingEntry);
+    EXPECT_EQ(Archive("none.zip").read("cats/name.txt").status, Status::BadArchive);
 }
 
-TEST_F(Archive, DamageIsReportedWithTheFilesName) {
+TEST_F(Zip, DamageIsReportedWithTheFilesName) {
     const std::string sound = files::read(path);
     std::string flipped = sound;
     flipped[flipped.find("Mossbell")] = 'B';
@@ -76,7 +76,7 @@ TEST_F(Archive, DamageIsReportedWithTheFilesName) {
     for (const std::string& damaged :
          {flipped, sound.substr(0, sound.size() / 2), std::string("<html>"), std::string()}) {
         files::write(path, damaged);
-        const ArchiveEntry entry = readArchiveEntry(path, "cats/name.txt");
+        const ArchiveEntry entry = Archive(path).read("cats/name.txt");
         EXPECT_EQ(entry.status, Status::BadArchive);
         EXPECT_THAT(entry.error, HasSubstr("data.zip"));
     }

@@ -1,6 +1,6 @@
 #include "tests/game/characters/CatTest.h"
 
-#include "engine/storage/Archive.h"
+#include "Classes/common/Unpacking.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -33,12 +33,7 @@ void CatTest::installPackages() {
         const ValueMap package = Common::getDownloadPackage(number);
         const std::string url = package.at("url").asString();
         const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
-        for (const Value& file : package.at("fileList").asVector()) {
-            const auto entry =
-                readArchiveEntry(archive, package.at("zipDirectoryName").asString() + file.asString());
-            ASSERT_TRUE(entry) << entry.error;
-            files::write(files::writablePath() + file.asString(), entry.bytes);
-        }
+        ASSERT_TRUE(unpackPackage(package, files::read(archive)));
     }
 }
 
