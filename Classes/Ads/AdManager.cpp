@@ -9,6 +9,7 @@
 #include "Classes/common/SavedKeys.h"
 #include "Classes/common/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Chance.h"
 
 using namespace engine;
 using namespace common;
@@ -43,7 +44,7 @@ constexpr AdSlot kSlots[] = {
 };
 
 /// What `query` says of a slot's entry, `whenAbsent` without one, and 0 for an unknown slot.
-int lookUp(std::string_view name, int (*query)(const std::string&, int), int whenAbsent) {
+int lookUp(std::string_view name, int (*query)(const AdType&, int), int whenAbsent) {
     const auto slot = std::ranges::find(kSlots, name, &AdSlot::name);
     if (slot == std::end(kSlots)) return 0;
     const int value = query(slot->type, slot->index);
@@ -68,7 +69,7 @@ int AdManager::getFrequency(const std::string& slot) { return lookUp(slot, Varni
 void AdManager::loadBanner(Vec2 position) {
     const int network = getDeliveryAspId(kBannerSlot);
     log("バナー読み込み:%d", network);
-    log("the Java activity loads the banner of network %d", kActivityNetwork);
+    log("AdfurikunのバナーはJavaのActivityが読み込む");
     if (network == kActivityNetwork) MyAdfurikun::loadBanner(0, position.y / 2);
     if (network == kModuleNetwork) {
         log("バナーねんど");
@@ -89,7 +90,7 @@ void AdManager::hideBanner() {
 }
 
 void AdManager::loadAllScreen() {
-    log("the Java activity initialises the interstitial of network %d", kActivityNetwork);
+    log("AdfurikunのインタースティシャルはJavaのActivityが初期化する");
     NendInterstitialModule::createNADInterstitial(settings::kInterstitialApiKey,
                                                   settings::kInterstitialSpotId);
     if (getDeliveryAspId(kInterstitialSlot) == kActivityNetwork) MyAdfurikun::loadIntersAd();
@@ -103,7 +104,7 @@ void AdManager::showAllScreenImage(int index) {
 }
 
 void AdManager::showAllScreenImageProbability(int rate) {
-    if (Common::execProbability(getIntersCustomRate(rate))) showAllScreenImage(kSceneInterstitial);
+    if (getIntersCustomRate(rate) >= randomBetween(1, 100)) showAllScreenImage(kSceneInterstitial);
 }
 
 void AdManager::showAllScreenRecommend() { showInterstitial(getDeliveryAspId(kInterstitialSlot)); }

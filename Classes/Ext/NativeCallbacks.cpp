@@ -3,8 +3,9 @@
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
-#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
+#include "Classes/dialogs/bonus/Prize.h"
 #include "Classes/scenes/MainScene.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ namespace Ext {
 namespace {
 
 constexpr int kViewsBeforeCoolDown = 3;
-constexpr int kShopVideoPoints = 10;
+constexpr Prize kShopVideoPrize{ButterflyKind::Gold, 10};
 
 /// The reward itself waits until the ad is closed.
 void countMovieCharacterView() {
@@ -35,10 +36,10 @@ void countMovieCharacterView() {
 void payShopVideo() {
     log("婆婆金蝴蝶观看结束。");
     Common::startShopVideoCoolDown();
-    DataManager::getInstance()->addPoint(kShopVideoPoints);
+    DataManager::getInstance()->addPoint(kShopVideoPrize.count);
     notifications::post(notice::kAdMovieFinish);
     notifications::post(notice::kPointUpdate);
-    GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kShopVideoPoints)->showPriority();
+    announce(kShopVideoPrize);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ int takeReply(const std::string& body) {
     return status;
 }
 
-int entryField(const std::string& type, int index, const char* field) {
+int entryField(const AdType& type, int index, const char* field) {
     const Value* entries = Varnix::adSetting.find(type);
     const Value* entry = entries && entries->isMap() ? entries->asMap().find(index) : nullptr;
     return entry ? entry->asMap().at(field).asInt() : AD_SETTING_ABSENT;
@@ -115,7 +115,7 @@ void Varnix::loadVarnix(Callback callback) {
 
 void Varnix::handleVarnixResponse(const http::Response& response, Callback callback) {
     if (response.answered) {
-        log("Varnix ResponseCode%d", response.status);
+        log("Varnix ResponseCode%ld", static_cast<long>(response.status));
         const int status = takeReply(response.body);
         if (callback) callback(status);
         log("Varnix load success");
@@ -137,7 +137,7 @@ void Varnix::setJsonData(const json& reply) {
     }
 }
 
-void Varnix::setValue(const std::string& type, const json& reply) {
+void Varnix::setValue(const AdType& type, const json& reply) {
     const json& list = member(reply, type);
     ValueMap entries;
     for (std::size_t i = 0; list.is_array() && i < list.size() && !list[i].is_null(); ++i) {
@@ -147,10 +147,10 @@ void Varnix::setValue(const std::string& type, const json& reply) {
     adSetting.set(type, entries);
 }
 
-int Varnix::getAdNetwork(const std::string& type, int index) { return entryField(type, index, kNetwork); }
-int Varnix::getFrequency(const std::string& type, int index) { return entryField(type, index, kFrequency); }
+int Varnix::getAdNetwork(const AdType& type, int index) { return entryField(type, index, kNetwork); }
+int Varnix::getFrequency(const AdType& type, int index) { return entryField(type, index, kFrequency); }
 
-int Varnix::getAdTypeCount(const std::string& type) {
+int Varnix::getAdTypeCount(const AdType& type) {
     const Value* entries = adSetting.find(type);
     return entries && entries->isMap() ? static_cast<int>(entries->asMap().size()) : 0;
 }

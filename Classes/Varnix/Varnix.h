@@ -12,6 +12,9 @@ struct Response;
 /// What the queries of Varnix give for anything that the configuration does not hold.
 constexpr int AD_SETTING_ABSENT = -99;
 
+/// The key of a kind of ad in the configuration, "1" to "5".
+using AdType = std::string;
+
 /// The client of the ad-configuration service. It asks once a launch and keeps the reply in memory.
 class Varnix {
 public:
@@ -29,12 +32,12 @@ public:
     static void loadVarnix(Callback callback);
     /// Takes over what a reply holds and keeps the rest.
     static void setJsonData(const nlohmann::json& reply);
-    static void setValue(const std::string& type, const nlohmann::json& reply);
+    static void setValue(const AdType& type, const nlohmann::json& reply);
 
-    static int getAdNetwork(const std::string& type, int index);
+    static int getAdNetwork(const AdType& type, int index);
     /// In percent.
-    static int getFrequency(const std::string& type, int index);
-    static int getAdTypeCount(const std::string& type);
+    static int getFrequency(const AdType& type, int index);
+    static int getAdTypeCount(const AdType& type);
     static int getReleaseStatus();
 
     // From the Java side; empty when it does not answer.

@@ -11,7 +11,7 @@
 /// closeness gauge, and feeds it.
 class ZoomDialog : public Dialog<ZoomDialog> {
 public:
-    ZoomDialog() : Dialog({.showsBackdrop = false}) {}
+    ZoomDialog() : Dialog({.backdrop = Backdrop::None}) {}
     ~ZoomDialog() override;
 
     bool init() override;

@@ -38,6 +38,9 @@ public:
 
 protected:
     void trace(std::string_view method) const { traceCall(typeid(*this), method); }
+    /// With the name or the tag of the sender behind it.
+    void trace(const std::string& method, const std::string& sender) const { trace(method + ' ' + sender); }
+    void trace(const std::string& method, int sender) const { trace(method, std::to_string(sender)); }
 };
 
 /// A Traced layer that, when it listens for touches, claims and logs each one.

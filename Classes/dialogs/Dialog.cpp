@@ -8,10 +8,17 @@
 using namespace engine;
 using namespace common;
 
+namespace {
+
+constexpr int kLightBackdropOpacity = 100;
+
+}  // namespace
+
 void DialogFrame::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
     if (opening_.fitsScreenHeight) Common::setNodeHeightPosition(*this);
-    backdrop().setVisible(opening_.showsBackdrop);
+    backdrop().setVisible(opening_.backdrop != Backdrop::None);
+    if (opening_.backdrop == Backdrop::Light) backdrop().setOpacity(kLightBackdropOpacity);
     if (opening_.sound) Sounds::playSE(opening_.sound);
     showInterstitialAfterDelay();
 }
@@ -19,6 +26,11 @@ void DialogFrame::onEnterTransitionDidFinish() {
 void DialogFrame::close() {
     Sounds::playSE(sound::kClose);
     hide();
+}
+
+void DialogFrame::onClose() {
+    traceCall(typeid(*this), "onClose");
+    close();
 }
 
 void DialogFrame::showInterstitialAfterDelay() {

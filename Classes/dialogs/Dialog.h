@@ -12,12 +12,17 @@ enum class Interstitial {
     Always,         ///< After 0.6 s.
 };
 
+enum class Backdrop {
+    Dark,
+    Light,
+    None,  ///< For a dialog that opens over one whose backdrop is dark enough.
+};
+
 /// What happens once a dialog has entered.
 struct Opening {
     const char* sound = nullptr;
     Interstitial interstitial = Interstitial::Never;
-    /// Off for a dialog that opens over one whose backdrop is dark enough.
-    bool showsBackdrop = true;
+    Backdrop backdrop = Backdrop::Dark;
     bool fitsScreenHeight = true;
 };
 
@@ -29,6 +34,8 @@ public:
 protected:
     /// What a close button does as a rule: its sound, then `hide()`.
     void close();
+    /// The handler of a close button that has nothing else to do.
+    void onClose();
 
     /// May be changed until the dialog has entered.
     Opening opening_;

@@ -22,8 +22,3 @@ void GoldButterflyDialog::onEnter() {
         panel.child<Label>("textMessage"),
         format(gold ? "恭喜！\n获得了金蝴蝶✕%d！" : "恭喜！\n获得了蝴蝶✕%d！", count_));
 }
-
-void GoldButterflyDialog::onClose() {
-    trace("onClose");
-    close();
-}

@@ -12,8 +12,6 @@ public:
     void onEnter() override;
 
 private:
-    void onClose();
-
     ButterflyKind kind_ = ButterflyKind::Normal;
     int count_ = 0;
 };

@@ -28,13 +28,15 @@ void QuizDialog::onEnter() {
 }
 
 void QuizDialog::onAnswer(Button& sender) {
-    trace("onAnswer");
     if (std::exchange(answered_, true)) return;
+    trace("onAnswer");
     const bool choseA = sender.name() == "btnA";
     panel().child<Button>(choseA ? "btnB" : "btnA").setEnabled(false);
 
     if (rightAnswer_ == (choseA ? 1 : 2)) {
-        win(kPrize);
+        Sounds::playSE(sound::kGood);
+        Sounds::playVoice(sound::kCheer);
+        pay(kPrize);
         showResult("quiz_atari.png", 3,
                    act::sequence(act::delay(0.5f), act::call([this] { leaveFor(kPrize); })));
     } else {

@@ -37,8 +37,3 @@ void ReviewDialog::onYes() {
     Common::reviewJump();
     hide();
 }
-
-void ReviewDialog::onClose() {
-    trace("onClose");
-    close();
-}

@@ -9,7 +9,6 @@ public:
 
 private:
     void onYes();
-    void onClose();
 };
 
 using ReviewDialogReader = common::LayoutReader<ReviewDialog>;

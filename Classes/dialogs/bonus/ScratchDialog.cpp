@@ -37,8 +37,8 @@ void ScratchDialog::onEnter() {
 }
 
 void ScratchDialog::onButton(Button& cover) {
-    trace("onButton");
     if (std::exchange(scratched_, true)) return;
+    trace("onButton");
     const Prize prize = prizeOf(picture(cover.name()));
     win(prize);
     cover.runAction(act::sequence(act::fadeTo(0.3f, 0), act::delay(1.3f), act::hide(),

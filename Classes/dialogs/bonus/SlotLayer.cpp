@@ -29,7 +29,7 @@ bool SlotLayer::isDownloadScene() {
 void SlotLayer::onEnter() {
     BonusGame::onEnter();
     if (isDownloadScene()) {
-        opening_ = {.showsBackdrop = false, .fitsScreenHeight = false};
+        opening_ = {.backdrop = Backdrop::None, .fitsScreenHeight = false};
         panel().child<Sprite>("imgTitle").setPicture("dl_text.png");
     }
     positions_ = slot::drawPositions();

@@ -14,8 +14,3 @@ void TutorialBonusDialog::onEnter() {
     flutter(panel.child<Sprite>("imgButterfly"), kGift.kind);
     bind(panel.child<Button>("btnClose"), &TutorialBonusDialog::onClose);
 }
-
-void TutorialBonusDialog::onClose() {
-    trace("onClose");
-    close();
-}

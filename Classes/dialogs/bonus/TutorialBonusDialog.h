@@ -9,9 +9,6 @@ public:
     static constexpr Prize kGift{ButterflyKind::Gold, 5};
 
     void onEnter() override;
-
-private:
-    void onClose();
 };
 
 using TutorialBonusDialogReader = common::LayoutReader<TutorialBonusDialog>;

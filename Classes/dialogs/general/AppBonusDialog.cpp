@@ -44,8 +44,3 @@ void AppBonusDialog::onBanner(Button& banner) {
     trace("onBanner");
     Ext::OpenUrl::show(apps_.at(banner.tag()).asMap().at("android_store").asString());
 }
-
-void AppBonusDialog::onClose() {
-    trace("onClose");
-    close();
-}

@@ -13,7 +13,6 @@ public:
 private:
     void updateInstallCheck(float);
     void onBanner(engine::Button& banner);
-    void onClose();
 
     engine::ValueMap apps_;
     /// Those that have an entry in `apps_`, tagged with its number.

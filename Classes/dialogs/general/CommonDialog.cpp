@@ -2,6 +2,7 @@
 
 #include "Classes/Ads/AdManager.h"
 #include "Classes/characters/ButterflyKind.h"
+#include "Classes/characters/CatRules.h"
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
 #include "Classes/common/Labels.h"
@@ -23,11 +24,9 @@ constexpr float kChoiceDelay = 0.2f;  // Or the tap that follows the one that op
 constexpr int kTapDoubleSeconds = 60;
 
 bool stageHasLockedCat() {
-    const auto* data = DataManager::getInstance();
-    const int firstId = firstCatOfStage(data->getMainStageType());
-    for (int id = firstId; id < firstId + kCatsPerStage; ++id) {
-        if (data->getNeedTapCountRemaining(id, Common::getCharaInfo(id).at("needTap").asInt()) > 0)
-            return true;
+    const CharaId firstId = firstCatOfStage(DataManager::getInstance()->getMainStageType());
+    for (CharaId id = firstId; id < firstId + kCatsPerStage; ++id) {
+        if (cats::tapsToUnlock(Common::getCharaInfo(id)) > 0) return true;
     }
     return false;
 }
@@ -47,7 +46,7 @@ RefPtr<CommonDialog> CommonDialogCreator::createLayer(std::string key) {
     return box;
 }
 
-RefPtr<CommonDialog> CommonDialogCreator::createMovieCharacter(ValueMap movieCharacter) {
+RefPtr<CommonDialog> CommonDialogCreator::createMovieCharacter(CharaInfo movieCharacter) {
     const bool offersTaps = stageHasLockedCat();
     saved::kMovieCharacterInsentiveType.set(offersTaps ? kTapIncentive : kPointIncentive);
     auto box = createLayer(offersTaps ? message::kMovieCharacterTap : message::kMovieCharacterPoint);
@@ -63,7 +62,7 @@ RefPtr<CommonDialog> CommonDialogCreator::createTutorialLayer(std::string text) 
     return box;
 }
 
-RefPtr<CommonDialog> CommonDialogCreator::createDownloadAskLayer(int charaId) {
+RefPtr<CommonDialog> CommonDialogCreator::createDownloadAskLayer(CharaId charaId) {
     auto box = createLayer(message::kDownloadAsk);
     box->kind_ = CommonDialogKind::DownloadAsk;
     box->charaId_ = charaId;
@@ -112,7 +111,7 @@ void CommonDialog::showText() {
 }
 
 void CommonDialog::showTutorialText() {
-    const int step = DataManager::getInstance()->getTutorialNo();
+    const TutorialNo step = DataManager::getInstance()->getTutorialNo();
     const bool withButterfly = step == tutorial::kMeetButterfly || step == tutorial::kMeetGoldButterfly;
     auto& label = addLabel(tutorialText_, withButterfly ? VAlign::Top : VAlign::Center);
     label.setScale(0.95f);

@@ -52,10 +52,10 @@ private:
     engine::Node* buttons_ = nullptr;
     std::string key_;
     CommonDialogKind kind_ = CommonDialogKind::Plain;
-    engine::ValueMap entry_;
-    engine::ValueMap movieCharacter_;
+    CommonDialogInfo entry_;
+    CharaInfo movieCharacter_;
     std::string tutorialText_;
-    int charaId_ = 0;
+    CharaId charaId_ = 0;
 };
 
 using CommonDialogReader = common::LayoutReader<CommonDialog>;
@@ -63,7 +63,7 @@ using CommonDialogReader = common::LayoutReader<CommonDialog>;
 struct CommonDialogCreator {
     static engine::RefPtr<CommonDialog> createLayer(std::string key);
     /// Offers a video: for doubled taps while a cat of the stage is still locked, otherwise for points.
-    static engine::RefPtr<CommonDialog> createMovieCharacter(engine::ValueMap movieCharacter);
+    static engine::RefPtr<CommonDialog> createMovieCharacter(CharaInfo movieCharacter);
     static engine::RefPtr<CommonDialog> createTutorialLayer(std::string text);
-    static engine::RefPtr<CommonDialog> createDownloadAskLayer(int charaId);
+    static engine::RefPtr<CommonDialog> createDownloadAskLayer(CharaId charaId);
 };

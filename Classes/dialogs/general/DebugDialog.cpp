@@ -1,9 +1,12 @@
 #include "Classes/dialogs/general/DebugDialog.h"
 
 #include "Classes/common/DataManager.h"
+#include "Classes/common/Labels.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/bonus/Prize.h"
 #include "Classes/scenes/LoadingScene.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 
@@ -12,20 +15,16 @@ using namespace common;
 
 namespace {
 
-constexpr int kPointStep = 10;
-constexpr int kMoneyStep = 50;
+constexpr Prize kPointStep{ButterflyKind::Gold, 10};
+constexpr Prize kMoneyStep{ButterflyKind::Normal, 50};
 constexpr int kDimmed = 100;
 constexpr int kWeekdays[] = {kSunday,   kMonday, kTuesday,  kWednesday,
                              kThursday, kFriday, kSaturday, kRealWeekday};
 
-DataManager& savedGame() { return *DataManager::getInstance(); }
-
-std::string buttonOf(int weekday) {
-    return weekday == kRealWeekday ? "weekReal" : fillFormat("week%d", weekday);
-}
+std::string buttonOf(int weekday) { return weekday == kRealWeekday ? "weekReal" : format("week%d", weekday); }
 
 void showSwitch(Button& button, const saved::Key<bool>& key) {
-    button.setColor(key.get() ? Color{255, 255, 255} : Color{166, 166, 166});
+    button.setColor(key.get() ? Color{255, 255, 255} : kGreyedOut);
 }
 
 void flipSwitch(Button& button, const saved::Key<bool>& key) {
@@ -44,8 +43,7 @@ void DebugDialog::onEnter() {
     bind(button("btnClose"), &DebugDialog::onClose);
 
     weeks_ = &panel.child("weeks");
-    for (const auto& day : weeks_->children())
-        bind(weeks_->child<Button>(day->name()), &DebugDialog::onWeekButton);
+    for (const auto& day : weeks_->children()) bind(dynamic_cast<Button&>(*day), &DebugDialog::onWeekButton);
     setWeekBtn();
 
     bind(button("btnPointAdd"), &DebugDialog::onPointAdd);
@@ -58,57 +56,62 @@ void DebugDialog::onEnter() {
 }
 
 void DebugDialog::setWeekBtn() {
-    const int inForce = savedGame().getDeubugWeek();
+    const int inForce = DataManager::getInstance()->getDeubugWeek();
     for (const int weekday : kWeekdays)
         weeks_->child(buttonOf(weekday)).setOpacity(weekday == inForce ? kDimmed : 255);
 }
 
 void DebugDialog::onWeekButton(Button& sender) {
-    trace("onWeekButton " + sender.name());
+    trace("onWeekButton", sender.name());
     for (const int weekday : kWeekdays) {
-        if (sender.name() == buttonOf(weekday)) savedGame().setDebugWeek(weekday);
+        if (sender.name() == buttonOf(weekday)) DataManager::getInstance()->setDebugWeek(weekday);
     }
     setWeekBtn();
 }
 
 void DebugDialog::onPointAdd() {
-    savedGame().addPoint(kPointStep);
-    notifications::post(notice::kPointUpdate);
+    trace("onPointAdd");
+    pay(kPointStep);
 }
 
 void DebugDialog::onPointReset() {
-    savedGame().setPoint(0);
+    trace("onPointReset");
+    DataManager::getInstance()->setPoint(0);
     notifications::post(notice::kPointUpdate);
 }
 
 void DebugDialog::onMoneyAdd() {
-    savedGame().addMoney(kMoneyStep);
-    notifications::post(notice::kPointUpdate);
+    trace("onMoneyAdd");
+    pay(kMoneyStep);
 }
 
 void DebugDialog::onMoneyReset() {
-    savedGame().setMoney(0);
+    trace("onMoneyReset");
+    DataManager::getInstance()->setMoney(0);
     notifications::post(notice::kPointUpdate);
 }
 
-void DebugDialog::onMovieSwitch(Button& sender) { flipSwitch(sender, saved::kDebugCanShowVideo); }
+void DebugDialog::onMovieSwitch(Button& sender) {
+    trace("onMovieSwitch");
+    flipSwitch(sender, saved::kDebugCanShowVideo);
+}
 
-void DebugDialog::onZoomTapSwitch(Button& sender) { flipSwitch(sender, saved::kDebugZoomShinmitsuTap); }
+void DebugDialog::onZoomTapSwitch(Button& sender) {
+    trace("onZoomTapSwitch");
+    flipSwitch(sender, saved::kDebugZoomShinmitsuTap);
+}
 
 void DebugDialog::onGameReset() {
-    savedGame().setMoney(0);
-    savedGame().setPoint(0);
+    trace("onGameReset");
+    DataManager& data = *DataManager::getInstance();
+    data.setMoney(0);
+    data.setPoint(0);
     saved::kTutorialEnd.set(false);
     notifications::post(notice::kPointUpdate);
-    savedGame().setTutorialNo(tutorial::kFirstStep);
-    for (int id = 1; id <= kLastCatId; ++id) {
-        savedGame().setNeedTapCount(id, 0);
-        savedGame().setCharacterTapCount(id, 0);
+    data.setTutorialNo(tutorial::kFirstStep);
+    for (CharaId id = 1; id <= kLastCatId; ++id) {
+        data.setNeedTapCount(id, 0);
+        data.setCharacterTapCount(id, 0);
     }
     Director::instance().replaceScene(LoadingScene::createScene(1, kFromMainScene));
-}
-
-void DebugDialog::onClose() {
-    trace("onClose");
-    close();
 }

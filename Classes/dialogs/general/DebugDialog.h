@@ -21,7 +21,6 @@ private:
     void onMovieSwitch(engine::Button& sender);
     void onZoomTapSwitch(engine::Button& sender);
     void onGameReset();
-    void onClose();
 
     engine::Node* weeks_ = nullptr;
 };

@@ -35,7 +35,7 @@ void HowToDialog::onEnter() {
 }
 
 void HowToDialog::menuTouchEvent(Button& arrow) {
-    log("HowToDialog::menuTouchEvent %s", arrow.name().c_str());
+    trace("menuTouchEvent", arrow.name());
     const bool inList = list_->isVisible();
     PageView& view = inList ? *list_ : *detail_;
     const int lastPage = (inList ? kListPages : kDetailPages) - 1;
@@ -46,7 +46,7 @@ void HowToDialog::menuTouchEvent(Button& arrow) {
 void HowToDialog::iconTouchEvent(Button& icon, TouchEventType type) {
     Tile::dimWhileHeld(icon, type);
     if (type != TouchEventType::Ended) return;
-    log("HowToDialog::menuTouchEvent %d", icon.tag());
+    trace("menuTouchEvent", icon.tag());
     Sounds::playSE(sound::kConfirm);
     detail_->scrollToPage(icon.tag() - 1);
     showDetail(true);

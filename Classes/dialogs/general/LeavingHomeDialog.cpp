@@ -2,6 +2,7 @@
 
 #include "Classes/common/Labels.h"
 #include "Classes/common/SavedKeys.h"
+#include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "engine/base/Text.h"
 
@@ -19,9 +20,10 @@ void LeavingHomeDialog::onEnter() {
 
 void LeavingHomeDialog::onClose() {
     trace("onClose");
+    Sounds::playSE(sound::kClose);
     if (!saved::kTutorialLeavingHomeEnd.get()) {
         saved::kTutorialLeavingHomeEnd.set(true);
         LeavingHomeTutorialDialogCreator::createLayer(HungerLesson::LeavingHome)->showPriority();
     }
-    close();
+    hide();
 }

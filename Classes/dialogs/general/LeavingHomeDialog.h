@@ -6,13 +6,13 @@
 /// Tells that a hungry cat has left home. The first one ever closed is followed by the pages that say why.
 class LeavingHomeDialog : public Dialog<LeavingHomeDialog> {
 public:
-    void setArguments(engine::ValueMap charaInfo) { charaInfo_ = std::move(charaInfo); }
+    void setArguments(CharaInfo charaInfo) { charaInfo_ = std::move(charaInfo); }
     void onEnter() override;
 
 private:
     void onClose();
 
-    engine::ValueMap charaInfo_;
+    CharaInfo charaInfo_;
 };
 
 using LeavingHomeDialogReader = common::LayoutReader<LeavingHomeDialog>;

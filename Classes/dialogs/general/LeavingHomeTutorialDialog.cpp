@@ -26,10 +26,10 @@ void LeavingHomeTutorialDialog::onEnter() {
     auto& panel = child<Sprite>("imgDialog");
     pages_ = &panel.child(lesson_ == HungerLesson::FoodCare ? "cares" : "leavingHomes");
     pages_->setVisible(true);
-    int number = 1;
-    for (const char* text : textsOf(lesson_)) {
-        auto* placeholder = pages_->child(pageName(number++)).findChild<Label>("textMessage");
-        if (placeholder) labelFromPlaceholder(*placeholder, text, HAlign::Center);
+    const std::vector<const char*> texts = textsOf(lesson_);
+    for (int number = 1; number <= pages_->childCount(); ++number) {
+        auto* placeholder = pages_->child(pageName(number)).findChild<Label>("textMessage");
+        if (placeholder) labelFromPlaceholder(*placeholder, texts.at(number - 1), HAlign::Center);
     }
     bind(panel.child<Button>("btnDialog"), &LeavingHomeTutorialDialog::touchEvent);
 }

@@ -12,6 +12,7 @@
 #include "Classes/dialogs/shop/ItemCategoryListDialog.h"
 #include "Classes/dialogs/shop/ShopStageListDialog.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Text.h"
 
 using namespace engine;
 using namespace common;
@@ -51,7 +52,7 @@ constexpr Entry kEntries[] = {
 
 void animateSticker(Sprite& sticker) {
     frames::addSheet(sheet::kGameCommon);
-    const auto pose = [](int number) { return fillFormat("menu/stamp/stamp_button_%d.png", number); };
+    const auto pose = [](int number) { return format("menu/stamp/stamp_button_%d.png", number); };
     sticker.runAction(act::repeatForever(act::animate(Animation::create(
         {{pose(1), 2}, {pose(2), 2}, {pose(3), 5}, {pose(2), 2}, {pose(1), 2}, {pose(4), 5}}, 0.1f,
         Animation::End::RestoresFrame))));
@@ -76,7 +77,7 @@ void MenuDialog::onEnter() {
 }
 
 void MenuDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
+    trace("menuTouchEvent", sender.name());
     const Entry& entry = *std::ranges::find(kEntries, sender.name(), &Entry::button);
     if (!tutorial::admits(entry.step && tutorial::isAt(*entry.step))) return;
     Sounds::playSE(sound::kConfirm);

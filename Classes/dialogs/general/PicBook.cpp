@@ -3,6 +3,7 @@
 #include "Classes/characters/CatRules.h"
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
+#include "engine/base/Text.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;
@@ -11,29 +12,29 @@ using namespace common;
 namespace picbook {
 namespace {
 
-int idOf(const ValueMap& charaInfo) { return charaInfo.at("id").asInt(); }
-bool isMovieCharacter(const ValueMap& charaInfo) { return charaInfo.contains("isMovieCharacter"); }
+CharaId idOf(const CharaInfo& charaInfo) { return charaInfo.at("id").asInt(); }
+bool isMovieCharacter(const CharaInfo& charaInfo) { return charaInfo.contains("isMovieCharacter"); }
 
 }  // namespace
 
-int closeness(const ValueMap& charaInfo) {
-    const auto* data = DataManager::getInstance();
-    const int id = idOf(charaInfo);
-    return isMovieCharacter(charaInfo) ? data->getCharacterMovieCount(id) : data->getCharacterTapCount(id);
+int closeness(const CharaInfo& charaInfo) {
+    const DataManager& data = *DataManager::getInstance();
+    const CharaId id = idOf(charaInfo);
+    return isMovieCharacter(charaInfo) ? data.getCharacterMovieCount(id) : data.getCharacterTapCount(id);
 }
 
-bool isLineOpen(const ValueMap& charaInfo, int level) {
+bool isLineOpen(const CharaInfo& charaInfo, int level) {
     return closeness(charaInfo) >= (isMovieCharacter(charaInfo) ? Common::getPicBookOpenTotalMovieCount(level)
                                                                 : Common::getPicBookOpenTotalTapCount(level));
 }
 
-bool isUnlocked(const ValueMap& charaInfo) {
+bool isUnlocked(const CharaInfo& charaInfo) {
     return isMovieCharacter(charaInfo) ? closeness(charaInfo) >= 1 : cats::tapsToUnlock(charaInfo) == 0;
 }
 
-std::string caption(int id) { return fillFormat("图鉴No.%d", id); }
+std::string caption(CharaId id) { return format("图鉴No.%d", id); }
 
-void addPortrait(Node& frame, const ValueMap& charaInfo) {
+void addPortrait(Node& frame, const CharaInfo& charaInfo) {
     const auto add = [&frame](const std::string& picture) {
         frame.addChild(Sprite::create(picture)).setPosition(frame.contentSize().center());
     };

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "engine/base/Value.h"
+#include "Classes/common/GameTypes.h"
 #include "engine/scene/Node.h"
 
 /// What the picture book knows of a character, given its entry of the room table.
 namespace picbook {
 
 /// The taps on a cat in its close-up, or the videos watched for a movie character.
-int closeness(const engine::ValueMap& charaInfo);
+int closeness(const CharaInfo& charaInfo);
 /// Whether the closeness opens line 1, 2 or 3 of the page.
-bool isLineOpen(const engine::ValueMap& charaInfo, int level);
+bool isLineOpen(const CharaInfo& charaInfo, int level);
 /// A movie character is unlocked by its first video, whatever its taps.
-bool isUnlocked(const engine::ValueMap& charaInfo);
+bool isUnlocked(const CharaInfo& charaInfo);
 
 /// "图鉴No.7"
-std::string caption(int id);
+std::string caption(CharaId id);
 /// Puts the character into the middle of a frame: its picture, or its shadow under a padlock.
-void addPortrait(engine::Node& frame, const engine::ValueMap& charaInfo);
+void addPortrait(engine::Node& frame, const CharaInfo& charaInfo);
 
 }  // namespace picbook

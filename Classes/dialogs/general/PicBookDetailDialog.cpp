@@ -7,6 +7,7 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/PicBook.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Notifications.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ namespace {
 
 constexpr float kDescriptionLineHeight = 80;
 
-int lastId() { return static_cast<int>(Common::getInstance()->charaInfoMap.size()); }
+CharaId lastId() { return static_cast<int>(Common::getInstance()->charaInfoMap.size()); }
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void PicBookDetailDialog::showOpenLines(Node& panel) {
     }
     if (picbook::isLineOpen(charaInfo_, 2)) {
         panel.child<Label>("textLikeName").setText(lines.at("favorite").asString());
-        panel.child<Sprite>("imgLike").setPicture(fillFormat("like_%02d.png", id()));
+        panel.child<Sprite>("imgLike").setPicture(format("like_%02d.png", id()));
     }
     if (picbook::isLineOpen(charaInfo_, 3)) {
         auto& placeholder = panel.child<Label>("textDescription");
@@ -69,8 +70,8 @@ void PicBookDetailDialog::markRead() {
 }
 
 void PicBookDetailDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
-    const int neighbour = Common::getNextNumber(id(), lastId(), 1, sender.name() == "btnRight", false);
+    trace("menuTouchEvent", sender.name());
+    const CharaId neighbour = Common::getNextNumber(id(), lastId(), 1, sender.name() == "btnRight", false);
     Sounds::playSE(sound::kConfirm);
     PicBookDetailDialogCreator::createLayer(Common::getCharaInfo(neighbour))->showPriority();
     hide();

@@ -7,13 +7,13 @@
 /// lies over the list, and opening it marks it read.
 class PicBookDetailDialog : public Dialog<PicBookDetailDialog> {
 public:
-    PicBookDetailDialog() : Dialog({.showsBackdrop = false}) {}
+    PicBookDetailDialog() : Dialog({.backdrop = Backdrop::None}) {}
 
-    void setArguments(engine::ValueMap charaInfo) { charaInfo_ = std::move(charaInfo); }
+    void setArguments(CharaInfo charaInfo) { charaInfo_ = std::move(charaInfo); }
     void onEnter() override;
 
 private:
-    int id() const { return charaInfo_.at("id").asInt(); }
+    CharaId id() const { return charaInfo_.at("id").asInt(); }
     void showCharacter(engine::Node& panel);
     void showOpenLines(engine::Node& panel);
     void setUpArrow(engine::Button& arrow, bool leadsSomewhere);
@@ -21,7 +21,7 @@ private:
     void menuTouchEvent(engine::Button& sender);
     void onClose(engine::Button& sender);
 
-    engine::ValueMap charaInfo_;
+    CharaInfo charaInfo_;
 };
 
 using PicBookDetailDialogReader = common::LayoutReader<PicBookDetailDialog>;

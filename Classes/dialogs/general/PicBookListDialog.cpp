@@ -32,7 +32,7 @@ void PicBookListDialog::onEnter() {
 void PicBookListDialog::addPages() {
     const ValueMap& characters = Common::getInstance()->charaInfoMap;
     RefPtr<Node> page;
-    for (int id = 1; id <= static_cast<int>(characters.size()); ++id) {
+    for (CharaId id = 1; id <= static_cast<int>(characters.size()); ++id) {
         const auto place = (id - 1) % std::ssize(kPlaces);
         if (place == 0) {
             page = Node::create();
@@ -43,7 +43,7 @@ void PicBookListDialog::addPages() {
     }
 }
 
-Node& PicBookListDialog::addIcon(Node& page, int id, const ValueMap& charaInfo) {
+Node& PicBookListDialog::addIcon(Node& page, CharaId id, const CharaInfo& charaInfo) {
     log("ボタン作成");
     auto& icon = page.addChild(Tile::create("box_frame.png", id));
     icon.onPick(Tile::Press::Dims, std::bind_front(&PicBookListDialog::iconTouchEvent, this));
@@ -54,16 +54,16 @@ Node& PicBookListDialog::addIcon(Node& page, int id, const ValueMap& charaInfo) 
 }
 
 void PicBookListDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
+    trace("menuTouchEvent", sender.name());
     Sounds::playSE(sound::kConfirm);
     const bool forward = sender.name() == "btnRight";
     pages_->scrollToPage(
         Common::getNextNumber(pages_->currentPage(), pages_->pageCount() - 1, 0, forward, true));
 }
 
-void PicBookListDialog::iconTouchEvent(int id) {
+void PicBookListDialog::iconTouchEvent(CharaId id) {
     if (!tutorial::admits(id == 1 && tutorial::isAt(tutorial::kOpenFirstPage))) return;
-    trace("menuTouchEvent " + std::to_string(id));
+    trace("menuTouchEvent", id);
     Sounds::playSE(sound::kConfirm);
     PicBookDetailDialogCreator::createLayer(Common::getCharaInfo(id))->showPriority();
 }

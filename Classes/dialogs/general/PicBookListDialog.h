@@ -15,9 +15,9 @@ public:
 
 private:
     void addPages();
-    engine::Node& addIcon(engine::Node& page, int id, const engine::ValueMap& charaInfo);
+    engine::Node& addIcon(engine::Node& page, CharaId id, const CharaInfo& charaInfo);
     void menuTouchEvent(engine::Button& sender);
-    void iconTouchEvent(int id);
+    void iconTouchEvent(CharaId id);
     void onClose();
     void detailPageCloseCallback() { hide(); }
 

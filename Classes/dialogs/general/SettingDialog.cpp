@@ -7,12 +7,6 @@
 using namespace engine;
 using namespace common;
 
-namespace {
-
-constexpr int kBackdropOpacity = 100;
-
-}  // namespace
-
 void SettingDialog::onEnter() {
     Dialog::onEnter();
     auto& panel = child<Sprite>("imgDialog");
@@ -22,18 +16,13 @@ void SettingDialog::onEnter() {
     for (const char* name : {"btnBgm", "btnSe", "btnCredit", "btnReview"}) {
         bind(settings_->child<Button>(name), &SettingDialog::onButton);
     }
-}
-
-void SettingDialog::onEnterTransitionDidFinish() {
-    Dialog::onEnterTransitionDidFinish();
-    backdrop().setOpacity(kBackdropOpacity);
     setBgmSe();
 }
 
 void SettingDialog::setBgmSe() {
-    const auto* data = DataManager::getInstance();
-    settings_->child("btnBgm").child("imgOff").setVisible(!data->isBgmEnable());
-    settings_->child("btnSe").child("imgOff").setVisible(!data->isSeEnable());
+    const DataManager& data = *DataManager::getInstance();
+    settings_->child("btnBgm").child("imgOff").setVisible(!data.isBgmEnable());
+    settings_->child("btnSe").child("imgOff").setVisible(!data.isSeEnable());
 }
 
 void SettingDialog::showCredits(bool shown) {
@@ -42,33 +31,32 @@ void SettingDialog::showCredits(bool shown) {
 }
 
 void SettingDialog::switchMusic() {
-    auto* data = DataManager::getInstance();
-    const bool on = !data->isBgmEnable();
+    DataManager& data = *DataManager::getInstance();
+    const bool on = !data.isBgmEnable();
     if (!on) Sounds::stopBgm();
-    data->setBgmEnable(on);
+    Sounds::playSE(sound::kConfirm);
+    data.setBgmEnable(on);
     if (on) Sounds::playBgm(Common::isHorror() ? sound::kHorrorTune : sound::kMainTune, true);
     setBgmSe();
 }
 
 void SettingDialog::switchSoundEffects() {
-    auto* data = DataManager::getInstance();
-    data->setSeEnable(!data->isSeEnable());
+    DataManager& data = *DataManager::getInstance();
+    data.setSeEnable(!data.isSeEnable());
+    if (data.isSeEnable()) Sounds::playSE(sound::kConfirm);
     setBgmSe();
 }
 
 void SettingDialog::onButton(Button& sender) {
     trace("onButton");
-    // Before the click, which is thus heard when the effects come on and not when they go off.
-    if (sender.name() == "btnSe") switchSoundEffects();
+    if (sender.name() == "btnBgm") return switchMusic();
+    if (sender.name() == "btnSe") return switchSoundEffects();
     Sounds::playSE(sound::kConfirm);
-    if (sender.name() == "btnBgm") switchMusic();
-    if (sender.name() == "btnCredit") showCredits(true);
-    if (sender.name() == "btnReview") Common::reviewJump();
+    sender.name() == "btnCredit" ? showCredits(true) : Common::reviewJump();
 }
 
 void SettingDialog::onClose() {
     trace("onClose");
-    if (!credits_->isVisible()) return close();
-    showCredits(false);
+    credits_->isVisible() ? showCredits(false) : hide();
     Sounds::playSE(sound::kClose);
 }

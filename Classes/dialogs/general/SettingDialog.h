@@ -6,10 +6,9 @@
 /// The switches for music and sound effects, the credits, and the way to the game's page in the store.
 class SettingDialog : public Dialog<SettingDialog> {
 public:
-    SettingDialog() : Dialog({.interstitial = Interstitial::AfterTutorial}) {}
+    SettingDialog() : Dialog({.interstitial = Interstitial::AfterTutorial, .backdrop = Backdrop::Light}) {}
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
 
 private:
     void setBgmSe();

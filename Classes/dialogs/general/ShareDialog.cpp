@@ -67,8 +67,3 @@ void ShareDialog::onButton(Button& sender) {
         savingNotice->hide();
     Sounds::playSE(sound::kConfirm);
 }
-
-void ShareDialog::onClose() {
-    trace("onClose");
-    close();
-}

@@ -13,7 +13,6 @@ public:
 private:
     void savedScreenShotCallback();
     void onButton(engine::Button& sender);
-    void onClose();
 
     common::HeldSheet sheet_{"res/share.plist"};
     engine::Sprite* panel_ = nullptr;

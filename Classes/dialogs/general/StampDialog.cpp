@@ -46,8 +46,3 @@ void StampDialog::goTouchEvent() {
     Sounds::playSE(sound::kClose);
     Ext::OpenUrl::show(settings::kStickerShopUrl);
 }
-
-void StampDialog::onClose() {
-    trace("onClose");
-    close();
-}

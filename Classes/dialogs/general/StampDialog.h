@@ -10,7 +10,6 @@ public:
 
 private:
     void goTouchEvent();
-    void onClose();
 
     common::HeldSheet sheet_{"res/stamp.plist"};
 };

@@ -19,7 +19,7 @@ std::string saleMark(int discount, const std::string& place) {
 
 }  // namespace
 
-void addSheets(int stageNo) {
+void addSheets(StageNo stageNo) {
     frames::addSheet("res/shop/shop.plist");
     if (stageNo == 1 || stageNo == 2) {
         frames::addSheet("res/shop/shop_item_1.plist");
@@ -29,7 +29,7 @@ void addSheets(int stageNo) {
     }
 }
 
-void showStageTitle(Node& panel, int stageNo) {
+void showStageTitle(Node& panel, StageNo stageNo) {
     if (stageNo < 1 || stageNo > std::ssize(kStageTitles)) return;
     panel.child<Sprite>("imgCategoryTitle").setPicture(kStageTitles[stageNo - 1]);
 }

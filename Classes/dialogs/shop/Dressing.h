@@ -6,13 +6,10 @@
 /// The pictures and labels that the dialogs of the shop and the makeover have in common.
 namespace shop {
 
-/// The opacity of the backdrop of a small dialog that opens over a list.
-constexpr int kLightBackdrop = 100;
-
 /// Loads the tiles' pictures and the icons of a stage's items. They stay loaded.
-void addSheets(int stageNo);
+void addSheets(StageNo stageNo);
 /// Shows the stage's name in the panel's "imgCategoryTitle".
-void showStageTitle(engine::Node& panel, int stageNo);
+void showStageTitle(engine::Node& panel, StageNo stageNo);
 /// Writes into the balloon of the panel's shopkeeper.
 void say(engine::Node& panel, std::string words);
 

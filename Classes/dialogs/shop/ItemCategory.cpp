@@ -8,15 +8,15 @@ using namespace common;
 
 namespace {
 
-const ValueMap& categoriesOf(int stageNo) {
+const ValueMap& categoriesOf(StageNo stageNo) {
     return Common::getInstance()->itemCategoryMap.at(stageNo).asMap();
 }
 
 }  // namespace
 
-int ItemCategory::countOf(int stageNo) { return static_cast<int>(categoriesOf(stageNo).size()); }
+int ItemCategory::countOf(StageNo stageNo) { return static_cast<int>(categoriesOf(stageNo).size()); }
 
-ItemCategory ItemCategory::of(int stageNo, int categoryNo) {
+ItemCategory ItemCategory::of(StageNo stageNo, int categoryNo) {
     return categoriesOf(stageNo).at(categoryNo).asMap();
 }
 

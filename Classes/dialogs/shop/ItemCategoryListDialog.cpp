@@ -28,7 +28,7 @@ void ItemCategoryListDialog::onEnter() {
 }
 
 void ItemCategoryListDialog::iconTouchEvent(int categoryNo) {
-    log("ItemCategoryListDialog::menuTouchEvent %d", categoryNo);
+    trace("menuTouchEvent", categoryNo);
     if (!tutorial::admits(categoryNo == 1 && tutorial::isAt(tutorial::kPickMakeoverCategory))) return;
     Sounds::playSE(sound::kConfirm);
     ItemListDialogCreator::createLayer(stageNo_, ItemCategory::of(stageNo_, categoryNo))->showPriority();

@@ -7,7 +7,7 @@ class ItemCategoryListDialog : public Dialog<ItemCategoryListDialog> {
 public:
     ItemCategoryListDialog() : Dialog({.interstitial = Interstitial::AfterTutorial}) {}
 
-    void setArguments(int stageNo) { stageNo_ = stageNo; }
+    void setArguments(StageNo stageNo) { stageNo_ = stageNo; }
     void onEnter() override;
 
 private:
@@ -15,7 +15,7 @@ private:
     void onClose();
     void listPageCloseCallback() { hide(); }
 
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
 };
 
 using ItemCategoryListDialogReader = common::LayoutReader<ItemCategoryListDialog>;

@@ -30,7 +30,7 @@ Label& columnFromPlaceholder(Label& placeholder, std::string text) {
 
 }  // namespace
 
-void ItemListDialog::setArguments(int stageNo, ItemCategory category) {
+void ItemListDialog::setArguments(StageNo stageNo, ItemCategory category) {
     stageNo_ = stageNo;
     category_ = std::move(category);
 }
@@ -55,6 +55,7 @@ void ItemListDialog::onEnter() {
 void ItemListDialog::addTiles() {
     std::vector<int> owned;
     for (int itemNo = 1; itemNo <= category_.itemCount(); ++itemNo) {
+        log("ボタン作成");
         if (DataManager::getInstance()->hasInteriorItem(stageNo_, category_.key(), itemNo))
             owned.push_back(itemNo);
     }
@@ -70,7 +71,7 @@ void ItemListDialog::setSettingItem() {
 }
 
 void ItemListDialog::iconTouchEvent(int itemNo) {
-    log("ItemListDialog::menuTouchEvent %d", itemNo);
+    trace("menuTouchEvent", itemNo);
     if (!tutorial::admits(tutorial::kPickMakeoverItem)) return;
     selectedItem_ = itemNo;
     Sounds::playSE(sound::kConfirm);
@@ -84,8 +85,9 @@ void ItemListDialog::onButton(Button& sender) {
     } else if (sender.name() == "btnClose") {
         if (tutorial::isAt(tutorial::kCloseMakeover)) MainScene::running()->butterflyLayer->setVisible(true);
         if (!tutorial::admits(tutorial::kCloseMakeover)) return;
+        Sounds::playSE(sound::kClose);
         notifications::post(notice::kItemListDialogClose);
-        close();
+        hide();
     } else if (!tutorial::isRunning()) {
         Sounds::playSE(sound::kConfirm);
         hide();

@@ -8,9 +8,9 @@
 /// The items of one category that the player owns, of which one is placed on the stage.
 class ItemListDialog : public Dialog<ItemListDialog> {
 public:
-    ItemListDialog() : Dialog({.showsBackdrop = false}) {}
+    ItemListDialog() : Dialog({.backdrop = Backdrop::None}) {}
 
-    void setArguments(int stageNo, ItemCategory category);
+    void setArguments(StageNo stageNo, ItemCategory category);
     void onEnter() override;
 
 private:
@@ -25,7 +25,7 @@ private:
     engine::Sprite* placedIcon_ = nullptr;
     engine::Label* placedName_ = nullptr;
     ItemCategory category_;
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
     int selectedItem_ = ItemCategory::kDefaultItem;
 };
 

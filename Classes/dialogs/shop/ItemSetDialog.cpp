@@ -1,7 +1,6 @@
 #include "Classes/dialogs/shop/ItemSetDialog.h"
 
 #include "Classes/common/Tutorial.h"
-#include "Classes/dialogs/shop/Dressing.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -14,7 +13,6 @@ void ItemSetDialog::setArguments(int itemNo, ItemCategory category) {
 
 void ItemSetDialog::onEnter() {
     Dialog::onEnter();
-    backdrop().setOpacity(shop::kLightBackdrop);
     auto& panel = child<Sprite>("imgDialog");
     bind(panel.child<Button>("btnClose"), &ItemSetDialog::onButton);
     const int iconNo = category_.item(itemNo_).get("pathNo", itemNo_).asInt();

@@ -6,6 +6,8 @@
 /// Shows the item that has just been placed.
 class ItemSetDialog : public Dialog<ItemSetDialog> {
 public:
+    ItemSetDialog() : Dialog({.backdrop = Backdrop::Light}) {}
+
     void setArguments(int itemNo, ItemCategory category);
     void onEnter() override;
 

@@ -7,14 +7,14 @@ using namespace common;
 
 namespace shop {
 
-bool isOnSale(int stageNo) { return Common::isShopSale() && Common::getShopSaleStageNo() == stageNo; }
+bool isOnSale(StageNo stageNo) { return Common::isShopSale() && Common::getShopSaleStageNo() == stageNo; }
 
-int discountToday(int stageNo) {
+int discountToday(StageNo stageNo) {
     return (isOnSale(stageNo) ? kWeekdayDiscount : 0) +
            (Common::isAppBonus(stageNo) ? kPartnerAppDiscount : 0);
 }
 
-Price priceOf(const ValueMap& item, int discount) {
+Price priceOf(const InteriorItem& item, int discount) {
     Price price;
     if (const Value* money = item.find("money")) {
         price = {Currency::Money, money->asInt()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Value.h"
+#include "Classes/common/GameTypes.h"
 
 /// What the shop charges.
 namespace shop {
@@ -20,10 +20,10 @@ struct Price {
 };
 
 /// Whether today is the stage's sale day.
-bool isOnSale(int stageNo);
+bool isOnSale(StageNo stageNo);
 /// The percentage off everything of a stage, by today's weekday and the apps that are installed.
-int discountToday(int stageNo);
+int discountToday(StageNo stageNo);
 /// A reduced price is rounded down, but never to nothing.
-Price priceOf(const engine::ValueMap& item, int discount);
+Price priceOf(const InteriorItem& item, int discount);
 
 }  // namespace shop

@@ -37,14 +37,13 @@ void ShopCategoryListDialog::onEnter() {
         arrow.setEnabled(!tutorial::isRunning());
     }
     panel.child("imgSale").setVisible(shop::isOnSale(stageNo_));
-    shop::showStageTitle(panel, stageNo_);
     shop::say(panel, "要买什么？");
     TileGrid::showCategories(panel.child<ScrollView>("scrollView"), kGrid, stageNo_,
                              std::bind_front(&ShopCategoryListDialog::iconTouchEvent, this));
 }
 
 void ShopCategoryListDialog::iconTouchEvent(int categoryNo) {
-    log("ShopCategoryListDialog::menuTouchEvent %d", categoryNo);
+    trace("menuTouchEvent", categoryNo);
     if (!tutorial::admits(categoryNo == 1 && tutorial::isAt(tutorial::kPickShopCategory))) return;
     Sounds::playSE(sound::kConfirm);
     ShopItemListDialogCreator::createLayer(stageNo_, ItemCategory::of(stageNo_, categoryNo))->showPriority();
@@ -52,9 +51,10 @@ void ShopCategoryListDialog::iconTouchEvent(int categoryNo) {
 }
 
 void ShopCategoryListDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
+    trace("menuTouchEvent", sender.name());
     Sounds::playSE(sound::kConfirm);
-    const int neighbour = Common::getNextNumber(stageNo_, kStageCount, 1, sender.name() == "btnRight", false);
+    const StageNo neighbour =
+        Common::getNextNumber(stageNo_, kStageCount, 1, sender.name() == "btnRight", false);
     ShopCategoryListDialogCreator::createLayer(neighbour)->showPriority();
     hide();
 }

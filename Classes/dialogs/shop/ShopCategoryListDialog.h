@@ -5,9 +5,9 @@
 /// The shop's categories for one stage, with arrows to the neighbouring stages.
 class ShopCategoryListDialog : public Dialog<ShopCategoryListDialog> {
 public:
-    ShopCategoryListDialog() : Dialog({.showsBackdrop = false}) {}
+    ShopCategoryListDialog() : Dialog({.backdrop = Backdrop::None}) {}
 
-    void setArguments(int stageNo) { stageNo_ = stageNo; }
+    void setArguments(StageNo stageNo) { stageNo_ = stageNo; }
     void onEnter() override;
 
 private:
@@ -18,7 +18,7 @@ private:
     void listPageBackCallback() { backButton_->setVisible(true); }
 
     engine::Button* backButton_ = nullptr;
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
 };
 
 using ShopCategoryListDialogReader = common::LayoutReader<ShopCategoryListDialog>;

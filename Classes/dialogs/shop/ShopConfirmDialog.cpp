@@ -13,7 +13,7 @@
 using namespace engine;
 using namespace common;
 
-void ShopConfirmDialog::setArguments(int stageNo, int itemNo, ItemCategory category) {
+void ShopConfirmDialog::setArguments(StageNo stageNo, int itemNo, ItemCategory category) {
     stageNo_ = stageNo;
     itemNo_ = itemNo;
     category_ = std::move(category);
@@ -21,7 +21,6 @@ void ShopConfirmDialog::setArguments(int stageNo, int itemNo, ItemCategory categ
 
 void ShopConfirmDialog::onEnter() {
     Dialog::onEnter();
-    backdrop().setOpacity(shop::kLightBackdrop);
     auto& panel = child<Sprite>("imgDialog");
     bind(panel.child<Button>("btnClose"), &ShopConfirmDialog::onButton);
     bind(panel.child<Button>("btnYes"), &ShopConfirmDialog::onButton);
@@ -37,7 +36,8 @@ void ShopConfirmDialog::onEnter() {
 }
 
 void ShopConfirmDialog::showPrice(Node& frame) {
-    frame.child<Sprite>("imgPriceType").setPicture(shop::currencyIcon(price_.currency));
+    if (price_.currency != shop::Currency::None)
+        frame.child<Sprite>("imgPriceType").setPicture(shop::currencyIcon(price_.currency));
     frame.child<Label>("textPrice").setText(Common::numberFormat(price_.amount));
     shop::addSaleMark(frame, price_);
 }

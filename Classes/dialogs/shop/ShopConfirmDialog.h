@@ -8,7 +8,9 @@
 /// Asks whether to buy an item, and sells it.
 class ShopConfirmDialog : public Dialog<ShopConfirmDialog> {
 public:
-    void setArguments(int stageNo, int itemNo, ItemCategory category);
+    ShopConfirmDialog() : Dialog({.backdrop = Backdrop::Light}) {}
+
+    void setArguments(StageNo stageNo, int itemNo, ItemCategory category);
     void onEnter() override;
 
 private:
@@ -18,7 +20,7 @@ private:
 
     engine::Label* message_ = nullptr;
     ItemCategory category_;
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
     int itemNo_ = 1;
     /// What was shown is what is charged, even if a sale has begun or ended since.
     shop::Price price_;

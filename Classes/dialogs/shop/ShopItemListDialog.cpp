@@ -2,6 +2,7 @@
 
 #include "Classes/Ads/AdManager.h"
 #include "Classes/common/DataManager.h"
+#include "Classes/common/Labels.h"
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
@@ -23,7 +24,6 @@ constexpr const char* kSoldOutMark = "imgSoldOut";
 
 constexpr const char* kVideoPatter[] = {"每小时能够\n观看一次动画。", "只有看到的人\n才知道会发生什么。"};
 constexpr float kPatterSeconds = 5;
-constexpr Color kUsedUp{166, 166, 166};
 
 bool isVideoDue() {
     return Ads::AdManager::canShowVideo() && DataManager::getInstance()->canShowVideoAdTimeLimit(kShopVideo);
@@ -31,7 +31,7 @@ bool isVideoDue() {
 
 }  // namespace
 
-void ShopItemListDialog::setArguments(int stageNo, ItemCategory category) {
+void ShopItemListDialog::setArguments(StageNo stageNo, ItemCategory category) {
     stageNo_ = stageNo;
     category_ = std::move(category);
 }
@@ -48,8 +48,11 @@ void ShopItemListDialog::onEnter() {
     bind(panel.child<Button>("btnBuy"), &ShopItemListDialog::menuTouchEvent);
     bind(panel.child<Button>("btnBack"), &ShopItemListDialog::onClose);
     bind(panel.child<Button>("btnClose"), &ShopItemListDialog::onClose);
-    panel.child("btnLeft").setVisible(false);
-    panel.child("btnRight").setVisible(false);
+    for (const char* name : {"btnLeft", "btnRight"}) {
+        auto& arrow = panel.child<Button>(name);
+        bind(arrow, &ShopItemListDialog::menuTouchEvent);
+        arrow.setVisible(false);
+    }
     panel.child("imgSale").setVisible(shop::isOnSale(stageNo_));
     addTiles();
     setIcons();
@@ -61,6 +64,7 @@ void ShopItemListDialog::addTiles() {
                   std::bind_front(&ShopItemListDialog::iconTouchEvent, this));
     const int discount = shop::discountToday(stageNo_);
     for (int itemNo = ItemCategory::kDefaultItem + 1; itemNo <= category_.itemCount(); ++itemNo) {
+        log("ボタン作成");
         Tile& tile = grid.addItem(category_, itemNo);
         Sprite& soldOut = tile.addPicture("urikire.png");
         soldOut.setName(kSoldOutMark);
@@ -89,12 +93,12 @@ void ShopItemListDialog::offerVideo() {
 }
 
 void ShopItemListDialog::withdrawVideo() {
-    shopkeeper_->child("imgBalloon").child("imgMovieBtn").setColor(kUsedUp);
+    shopkeeper_->child("imgBalloon").child("imgMovieBtn").setColor(kGreyedOut);
     shopkeeper_->child("btnMovie").setVisible(false);
 }
 
 void ShopItemListDialog::iconTouchEvent(int itemNo) {
-    log("ShopItemListDialog::menuTouchEvent %d", itemNo);
+    trace("menuTouchEvent", itemNo);
     if (tutorial::isAt(tutorial::kPickShopItem) && itemNo > tutorial::kLastAffordableItem)
         return CommonDialogCreator::createLayer(message::kTutorialShopGoldButterflyError)->showPriority();
     Sounds::playSE(sound::kConfirm);
@@ -103,7 +107,7 @@ void ShopItemListDialog::iconTouchEvent(int itemNo) {
 }
 
 void ShopItemListDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
+    trace("menuTouchEvent", sender.name());
     const bool buy = sender.name() == "btnBuy";
     if (tutorial::isAt(tutorial::kCloseShop)) return;
     if (tutorial::isAt(tutorial::kPickShopItem)) {
@@ -111,7 +115,8 @@ void ShopItemListDialog::menuTouchEvent(Button& sender) {
         if (selectedItem_ > 0) tutorial::advance();
     }
     Sounds::playSE(sound::kConfirm);
-    buy ? askToBuy() : watchVideo();
+    if (buy) askToBuy();
+    if (sender.name() == "btnMovie") watchVideo();
 }
 
 void ShopItemListDialog::watchVideo() {

@@ -9,9 +9,9 @@
 /// hour.
 class ShopItemListDialog : public Dialog<ShopItemListDialog> {
 public:
-    ShopItemListDialog() : Dialog({.showsBackdrop = false}) {}
+    ShopItemListDialog() : Dialog({.backdrop = Backdrop::None}) {}
 
-    void setArguments(int stageNo, ItemCategory category);
+    void setArguments(StageNo stageNo, ItemCategory category);
     void onEnter() override;
 
 private:
@@ -31,7 +31,7 @@ private:
     engine::Node* shopkeeper_ = nullptr;
     common::Balances* balances_ = nullptr;
     ItemCategory category_;
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
     /// 0 while nothing is selected.
     int selectedItem_ = 0;
 };

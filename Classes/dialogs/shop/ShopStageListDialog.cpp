@@ -8,6 +8,7 @@
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/shop/Dressing.h"
 #include "Classes/dialogs/shop/ShopCategoryListDialog.h"
+#include "engine/base/Text.h"
 #include "engine/ui/PageView.h"
 
 using namespace engine;
@@ -19,10 +20,10 @@ namespace {
 constexpr int kTutorialMoney = 500;
 constexpr float kStageButtonRest = 1;
 
-std::string stageButton(int stageNo) { return fillFormat("btn%d", stageNo); }
+std::string stageButton(StageNo stageNo) { return format("btn%d", stageNo); }
 
-int stageOf(const Button& button) {
-    for (int stageNo = 1; stageNo <= kStageCount; ++stageNo) {
+StageNo stageOf(const Button& button) {
+    for (StageNo stageNo = 1; stageNo <= kStageCount; ++stageNo) {
         if (button.name() == stageButton(stageNo)) return stageNo;
     }
     return 1;
@@ -54,12 +55,12 @@ void ShopStageListDialog::showSales(Node& page) {
     auto& marks = page.child("saleMarks");
     banner.setVisible(Common::isShopSale() && !tutorial::isRunning());
     marks.setVisible(!tutorial::isRunning());
-    for (int stageNo = 1; stageNo <= kStageCount; ++stageNo) {
+    for (StageNo stageNo = 1; stageNo <= kStageCount; ++stageNo) {
         if (shop::isOnSale(stageNo))
             banner.setPosition(
                 {banner.position().x, page.child("buttons").child(stageButton(stageNo)).position().y});
         const int discount = shop::discountToday(stageNo);
-        auto& mark = marks.child<Sprite>(fillFormat("imgSaleMark%d", stageNo));
+        auto& mark = marks.child<Sprite>(format("imgSaleMark%d", stageNo));
         mark.setVisible(discount > 0);
         if (discount > 0) mark.setPicture(shop::stageSaleMark(discount));
     }
@@ -67,7 +68,7 @@ void ShopStageListDialog::showSales(Node& page) {
 
 void ShopStageListDialog::iconTouchEvent(Button& sender) {
     if (!stageButtonsEnabled_) return;
-    trace("iconTouchEvent " + sender.name());
+    trace("iconTouchEvent", sender.name());
     if (tutorial::isRunning()) {
         if (sender.name() != stageButton(1)) return;
         DataManager::getInstance()->setMoney(kTutorialMoney);
@@ -83,7 +84,7 @@ void ShopStageListDialog::iconTouchEvent(Button& sender) {
 }
 
 void ShopStageListDialog::menuTouchEvent(Button& sender) {
-    trace("menuTouchEvent " + sender.name());
+    trace("menuTouchEvent", sender.name());
     Sounds::playSE(sound::kConfirm);
     auto& pages = sender.parent()->child<PageView>("pageView");
     const bool forward = sender.name() == "btnRight";

@@ -30,10 +30,11 @@ Tile& TileGrid::addItem(const ItemCategory& category, int itemNo) {
     return tile;
 }
 
-void TileGrid::showCategories(ScrollView& view, const Style& style, int stageNo, Handler onPick) {
+void TileGrid::showCategories(ScrollView& view, const Style& style, StageNo stageNo, Handler onPick) {
     const int count = ItemCategory::countOf(stageNo);
     TileGrid grid(view, style, count, std::move(onPick));
     for (int categoryNo = 1; categoryNo <= count; ++categoryNo) {
+        log("ボタン作成");
         const ItemCategory category = ItemCategory::of(stageNo, categoryNo);
         grid.add(categoryNo, category.icon(ItemCategory::kDefaultItem), category.name());
     }
@@ -44,7 +45,6 @@ void TileGrid::selectItem(ScrollView& view, int itemNo) {
 }
 
 Tile& TileGrid::add(int tag, const std::string& icon, std::string name) {
-    log("ボタン作成");
     const auto row = static_cast<float>(view_.childCount() / kColumns);
     const auto column = static_cast<float>(view_.childCount() % kColumns);
     Tile& tile = view_.addChild(Tile::create("box_back_item.png", tag));
@@ -54,6 +54,8 @@ Tile& TileGrid::add(int tag, const std::string& icon, std::string name) {
     tile.onPick(style_.press, onPick_);
     tile.addPicture(icon);
     tile.addPicture("box_frame.png");
-    tile.addCaption(std::move(name)).setLineHeight(kCaptionLineHeight);
+    Label& caption = tile.addCaption(std::move(name));
+    caption.setLineHeight(kCaptionLineHeight);
+    caption.setZ(1);  // Above the marks that are added later.
     return tile;
 }

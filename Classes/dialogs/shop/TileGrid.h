@@ -22,7 +22,7 @@ public:
     /// Adds the tile of an item, tagged with its number and not selected.
     Tile& addItem(const ItemCategory& category, int itemNo);
     /// Fills the view with a stage's categories, tagged with their numbers.
-    static void showCategories(engine::ScrollView& view, const Style& style, int stageNo, Handler onPick);
+    static void showCategories(engine::ScrollView& view, const Style& style, StageNo stageNo, Handler onPick);
     /// Frames the item with that number, and no other.
     static void selectItem(engine::ScrollView& view, int itemNo);
 

@@ -185,7 +185,7 @@ TEST_F(Shop, BackLeavesOneListAndCloseLeavesThemAll) {
     };
     EXPECT_FALSE(arrowShows("btnLeft"));
     player.tap("btnRight", 2);
-    EXPECT_TRUE(seesPicture("stage_niwa.png"));
+    EXPECT_TRUE(seesPicture(ItemCategory::of(3, 1).icon(1)));
     EXPECT_FALSE(arrowShows("btnRight"));
     player.tap("btnBack");
     EXPECT_EQ(openDialogs(), 1);
@@ -194,7 +194,7 @@ TEST_F(Shop, BackLeavesOneListAndCloseLeavesThemAll) {
     EXPECT_EQ(openDialogs(), 1) << "the stage buttons rest for a second";
     player.wait(1s);
     player.tap("btn2");
-    EXPECT_TRUE(seesPicture("stage_living.png"));
+    EXPECT_TRUE(seesPicture(ItemCategory::of(2, 1).icon(1)));
     EXPECT_EQ(resumes, 0);
     player.tap("btnClose");
     EXPECT_EQ(openDialogs(), 0);
