@@ -173,6 +173,12 @@ TEST_F(AdService, AnInterstitialShowsWithItsConfiguredChance) {
     EXPECT_THAT(takeCalls(), IsEmpty());
     AdManager::showAllScreenImage(0);
     EXPECT_THAT(takeCalls(), ElementsAre("module interstitial"));
+
+    host.scriptChance({10, 9, 0});
+    AdManager::showAllScreenImageProbability(10);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    AdManager::showAllScreenImageProbability(10);
+    EXPECT_THAT(takeCalls(), ElementsAre("module interstitial"));
 }
 
 TEST_F(AdService, AVideoIsOfferedOnlyWhenJavaHasOneReady) {

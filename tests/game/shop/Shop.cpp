@@ -240,6 +240,20 @@ TEST_F(Shop, OffersOneVideoAnHourAndPaysItsOwnReward) {
     EXPECT_TRUE(player.sees("btnMovie"));
 }
 
+TEST_F(Shop, ASkippedOrFailedVideoPaysNothingAndIsOfferedAgain) {
+    java.videoReady = true;
+    startGame();
+    for (const auto end : {Ext::movieAdClose, Ext::movieFailedPlaying, Ext::movieAdClose}) {
+        openShop(1, 1);
+        player.tap("btnMovie");
+        Ext::movieStartPlaying();
+        end();
+        player.tap("btnClose");
+        EXPECT_EQ(openDialogs(), 0);
+    }
+    EXPECT_EQ(data.getPoint(), 0);
+}
+
 TEST_F(Shop, OnlyTheFirstListOfShopAndMakeoverBringsAnInterstitial) {
     adConfiguration = R"({"status": 201, "3": [{"ad_network_id": "9", "frequency": "0"},
                                                {"ad_network_id": "9", "frequency": "100"}]})";
