@@ -37,8 +37,8 @@ TEST_F(SmallStage, WhatCannotBeSeenOrTappedIsAFault) {
         {[](Stage& s) { s.cats[0].paw.x = 280; }, "the paw of cat 1 hides the middle of cat 2"},
         {[](Stage& s) { s.cats[0].paw.y = 600; }, "the paw of cat 1 leaves"},
         {[](Stage& s) { s.movieCat.at = s.cats[1].at; }, "the movie cat hides"},
-        {[](Stage& s) { s.cats[0].subAt.y = 595; }, "cat 1 is too near the bottom"},
-        {[](Stage& s) { s.cats[1].subAt.x = 430; }, "cat 2 is too near the zoom button"},
+        {[](Stage& s) { s.cats[0].subAt.y = 610; }, "cat 1 is too near the bottom"},
+        {[](Stage& s) { s.cats[1].subAt.x = 470; }, "cat 2 is too near the zoom button"},
         {[](Stage& s) { s.cats[1].subAt.x = 240; }, "take each other's taps"}};
     for (const auto& [spoil, fault] : cases) {
         Stage spoilt = stage;

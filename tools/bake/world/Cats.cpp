@@ -25,7 +25,8 @@ struct View {
 };
 
 const View kStageView{"main", kCatUnit, 1};
-const View kViews[] = {kStageView, {"sub", kCatUnit * 1.5, 1}, {"zoom", kCatUnit * 1.5, 2}};
+const View kViews[] = {
+    kStageView, {"sub", kCatUnit* kSubScale, 1}, {"zoom", kCatUnit* kCloseUpScale / kZoomScale, kZoomScale}};
 
 std::string twoDigits(size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 

@@ -11,6 +11,11 @@ namespace bake {
 inline constexpr double kCatMiddle = 70;
 /// Stage points to a cat unit.
 inline constexpr double kCatUnit = 0.62;
+/// How much larger than the stage the nearer views show everything.
+inline constexpr double kSubScale = 4.0 / 3;
+inline constexpr double kCloseUpScale = 3;
+/// The game enlarges a cat's close-up frames by this, so they have as many pixels to the point.
+inline constexpr int kZoomScale = 2;
 
 /// How a stage shows one of its cats, in all three views.
 struct Stance {

@@ -13,11 +13,11 @@ constexpr int kBowlsInRow = 5;
 constexpr double kBowlScale = 0.8;
 constexpr Spot kBowlPitch{21, 16};
 /// The bowls stand on a plate, which sets them off from the paws and furniture behind.
-constexpr Spot kPlatePadding{7, 5};
+constexpr Spot kPlatePadding{7, 4};
 /// In the strip: roughly what a cat covers around its middle, and how far below that its feet are.
-constexpr Spot kCatSize{120, 110};
-constexpr double kFeet = 65;
-constexpr double kCurledFaceHeight = 90;
+constexpr Spot kCatSize{106, 100};
+constexpr double kFeet = kCatMiddle * kCatUnit * kSubScale + 2;
+constexpr double kCurledFaceHeight = 80;
 /// Between two blocks, and to the edge of the strip, which has a rim.
 constexpr double kMargin = 3;
 constexpr double kRim = 5;

@@ -5,6 +5,8 @@ namespace bake {
 namespace {
 
 constexpr Box kWholeSky{-120, -220, 880, 850};
+/// From the feet of a sitting cat.
+constexpr Spot kBesideTheEar{54, -104};
 
 /// What is left of an entry without the given keys: its layer, or null.
 Json layerOf(Json entry, std::initializer_list<const char*> ownKeys) {
@@ -68,7 +70,7 @@ SubStage readSubStage(const Json& json) {
 }
 
 Resident readResident(const Json& json) {
-    checkKeys(json, {"id", "sub", "pose", "flip", "at", "subAt", "paw", "closeUpFiles"});
+    checkKeys(json, {"id", "sub", "pose", "flip", "at", "subAt", "paw", "hunger", "closeUpFiles"});
     Resident cat;
     cat.id = required(json, "id");
     cat.sub = json.value("sub", 0);
@@ -76,6 +78,7 @@ Resident readResident(const Json& json) {
     cat.at = required(json, "at");
     cat.subAt = json.value("subAt", cat.at);
     cat.paw = json.value("paw", middleOfCat(cat.at));
+    cat.hunger = json.value("hunger", Spot{cat.at.x + kBesideTheEar.x, cat.at.y + kBesideTheEar.y});
     cat.closeUpFiles = json.value("closeUpFiles", Json::object());
     return cat;
 }

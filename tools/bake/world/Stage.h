@@ -68,7 +68,8 @@ struct Resident {
     Stance stance;
     /// Between the feet: on the stage, and in the sub stage and the close-up.
     Spot at, subAt;
-    Spot paw;
+    /// The middles of its paw-print counter and of its hunger mark.
+    Spot paw, hunger;
     Json closeUpFiles = Json::object();
 };
 

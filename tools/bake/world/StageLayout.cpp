@@ -7,7 +7,6 @@ namespace bake {
 namespace {
 
 constexpr double kHungerMarkScale = 0.85;
-constexpr double kHungerMarkSize = 52;
 
 /// A node at `spot`, under a parent that covers `parent`.
 Json nodeAt(const std::string& name, Spot spot, const Box& parent = kStageBox) {
@@ -66,33 +65,11 @@ Json placeholders(const std::string& name, const Stage& stage, Spot (*placeOf)(c
     return group(name, std::move(nodes));
 }
 
-/// Over one of the cat's ears or beside a cheek, wherever the mark hides least and stays on the stage.
-Spot hungerMarkPlace(const Stage& stage, const Resident& cat, const std::vector<Box>& taken) {
-    constexpr Spot kOffsets[]{{44, -48}, {-44, -48}, {64, -22}, {-64, -22}};
-    const Spot middle = middleOfCat(cat.at);
-    const auto placeAt = [&](Spot offset) { return Spot{middle.x + offset.x, middle.y + offset.y}; };
-    const auto hidden = [&](Spot offset) {
-        const Box mark = Box::around(placeAt(offset), kHungerMarkSize, kHungerMarkSize);
-        double area = 4 * (mark.area() - mark.overlap(kStageBox).area());
-        for (const Box& other : taken) area += mark.overlap(other).area();
-        for (const Resident& other : stage.cats) {
-            if (other.id != cat.id)
-                area +=
-                    mark.overlap(Box::around(middleOfCat(other.at), kPawBox.width, kPawBox.height)).area();
-        }
-        return area;
-    };
-    return placeAt(std::ranges::min(kOffsets, {}, hidden));
-}
-
 Json hungerMarks(const Stage& stage) {
-    std::vector<Box> taken;
     Json marks = Json::array();
     for (const Resident& cat : stage.cats) {
-        const Spot at = hungerMarkPlace(stage, cat, taken);
-        taken.push_back(Box::around(at, kHungerMarkSize, kHungerMarkSize));
-        marks.push_back(sprite("hunger" + std::to_string(cat.id), "hunger.png", at));
-        marks.back().update({{"scale", kHungerMarkScale}, {"flipX", at.x < cat.at.x}});
+        marks.push_back(sprite("hunger" + std::to_string(cat.id), "hunger.png", cat.hunger));
+        marks.back().update({{"scale", kHungerMarkScale}, {"flipX", cat.hunger.x < cat.at.x}});
     }
     return group("hungers", std::move(marks));
 }
@@ -109,7 +86,7 @@ Json movieCharacter(const Resident& cat, const Plan& plan) {
         return node;
     };
     const Spot heart =
-        middle.y > 170 ? Spot{middle.x, middle.y - 122} : Spot{middle.x + side * 100, middle.y - 22};
+        middle.y > 170 ? Spot{middle.x, middle.y - 122} : Spot{middle.x + side * 136, middle.y - 44};
     Json lamps = Json::array();
     for (int i = 1; i <= 3; ++i) {
         lamps.push_back(

@@ -6,8 +6,6 @@ namespace bake {
 
 namespace {
 
-constexpr double kSubScale = 1.5;
-constexpr double kCloseUpScale = 3;
 constexpr Box kCloseUpPicture{0, 0, 640, 1500};
 /// How far a close-up reaches above the cat's feet, in stage points.
 constexpr double kCloseUpHeadroom = 213;

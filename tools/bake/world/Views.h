@@ -22,7 +22,7 @@ struct Window {
 inline constexpr Box kScreenBox{0, 0, 640, 1136};
 inline constexpr Box kStripBox{0, 0, 640, 240};
 /// In the strip of a sub stage: the corner that the zoom button takes, and the side of a cat's hit area.
-inline constexpr Box kZoomButtonBox{528, 112, 112, 128};
+inline constexpr Box kZoomButtonBox{538, 124, 102, 116};
 inline constexpr double kSubCatHitSize = 150;
 inline constexpr Box kPawBox{0, 0, 96, 88};
 inline constexpr Box kMovieCatBox{0, 0, 84, 88};

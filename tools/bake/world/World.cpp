@@ -18,8 +18,7 @@ Json pointOf(Spot spot) { return {{"x", spot.x}, {"y", spot.y}}; }
 
 /// The keys of a cat's entry that place it in the three views.
 Json placing(const Stage& stage, const Resident& cat) {
-    const Window closeUp = closeUpWindow(cat);
-    const Spot middle = closeUp.shown(middleOfCat(cat.subAt));
+    const Spot middle = closeUpWindow(cat).shown(middleOfCat(cat.subAt));
     const auto behind = [&](Spot Resident::*feet) {
         return std::ranges::count_if(stage.cats,
                                      [&](const Resident& other) { return (other.*feet).y < (cat.*feet).y; });
@@ -29,7 +28,7 @@ Json placing(const Stage& stage, const Resident& cat) {
             {"subLayerPos", pointOf(fromStripMiddle(middleInStrip(stage, cat)))},
             {"subLayerZOrder", behind(&Resident::subAt)},
             {"zoomPos", pointOf({middle.x, kScreenBox.height - middle.y})},
-            {"zoomScale", closeUp.scale / subWindow({}).scale}};
+            {"zoomScale", kZoomScale}};
 }
 
 /// Plans a stage's pictures and returns its entry of the room table.
