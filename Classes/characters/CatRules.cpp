@@ -15,21 +15,21 @@ float percentOf(int part, int whole) { return static_cast<float>(part) / static_
 
 }  // namespace
 
-int tapsToUnlock(const ValueMap& charaInfo) {
+int tapsToUnlock(const CharaInfo& charaInfo) {
     return DataManager::getInstance()->getNeedTapCountRemaining(charaInfo.at("id").asInt(),
                                                                 charaInfo.at("needTap").asInt());
 }
 
-int tapsToReturn(int id) {
+int tapsToReturn(CharaId id) {
     return leftAfter(kReturnTaps, DataManager::getInstance()->getLeaveHomeNeedTap(id));
 }
 
-bool isAtHome(const ValueMap& charaInfo) {
+bool isAtHome(const CharaInfo& charaInfo) {
     return tapsToUnlock(charaInfo) == 0 &&
            !DataManager::getInstance()->isLeavingHome(charaInfo.at("id").asInt());
 }
 
-int daysOfFood(const ValueMap& charaInfo) {
+int daysOfFood(const CharaInfo& charaInfo) {
     return DataManager::getInstance()->getCurrentFoodStatus(charaInfo.at("id").asInt(),
                                                             Common::foodMax(charaInfo));
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "Classes/common/GameTypes.h"
 #include "engine/base/Value.h"
 
 /// How a cat stands with the player, worked out from its entry of the room table and the saved game.
 namespace cats {
 
 /// The paw-print taps that it still takes to unlock the cat; 0 once it is unlocked.
-int tapsToUnlock(const engine::ValueMap& charaInfo);
+int tapsToUnlock(const CharaInfo& charaInfo);
 /// The taps that it still takes to bring back a cat that has left home.
-int tapsToReturn(int id);
+int tapsToReturn(CharaId id);
 /// Unlocked and not away. Such a cat is shown; any other is a paw-print counter.
-bool isAtHome(const engine::ValueMap& charaInfo);
+bool isAtHome(const CharaInfo& charaInfo);
 /// Rounded up; 0 for a hungry cat.
-int daysOfFood(const engine::ValueMap& charaInfo);
+int daysOfFood(const CharaInfo& charaInfo);
 
 /// What a tap on a paw-print counter is worth now: 1, doubled on the bonus day and again after a video.
 int pawTapValue();

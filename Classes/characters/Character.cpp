@@ -14,7 +14,7 @@ using namespace common;
 
 namespace {
 
-bool hasHolder(int id) { return id == 13 || id == 16; }
+bool hasHolder(CharaId id) { return id == 13 || id == 16; }
 
 const char* partOf(CharaViewType view) {
     if (view == CharaViewType::SubStage) return "sub";
@@ -22,7 +22,7 @@ const char* partOf(CharaViewType view) {
 }
 
 /// Two cats speak in their sub stage, this long after the "rand" picture of their idling has ended.
-std::optional<float> idleVoiceLag(int id) {
+std::optional<float> idleVoiceLag(CharaId id) {
     if (id == 10) return 0.2f;
     if (id == 20) return 0.0f;
     return std::nullopt;
@@ -30,14 +30,14 @@ std::optional<float> idleVoiceLag(int id) {
 
 }  // namespace
 
-RefPtr<Character> Character::create(int charaId, ValueMap charaInfo, Vec2 position, float scale,
+RefPtr<Character> Character::create(CharaId charaId, CharaInfo charaInfo, Vec2 position, float scale,
                                     CharaViewType viewType) {
     return make<Character>(charaId, std::move(charaInfo), position, scale, viewType);
 }
 
-RefPtr<Node> Character::createFigure(const ValueMap& charaInfo, Vec2 position, float scale,
+RefPtr<Node> Character::createFigure(const CharaInfo& charaInfo, Vec2 position, float scale,
                                      CharaViewType viewType) {
-    const int id = charaInfo.at("id").asInt();
+    const CharaId id = charaInfo.at("id").asInt();
     const auto cat = create(id, charaInfo, position, scale, viewType);
     if (!hasHolder(id)) return cat;
 
@@ -56,7 +56,7 @@ Vec2 Character::pointOf(const Value& place) {
     return {place.asMap().at("x").asFloat(), place.asMap().at("y").asFloat()};
 }
 
-std::string Character::zoomFace(int charaId) {
+std::string Character::zoomFace(CharaId charaId) {
     return format("zoom_up_character/zoom_up_chara%d.png", charaId);
 }
 
@@ -66,7 +66,8 @@ Character::~Character() {
     if (viewType_ == CharaViewType::Stage) frames::removeSheet(sheet());
 }
 
-bool Character::init(int charaId, ValueMap charaInfo, Vec2 position, float scale, CharaViewType viewType) {
+bool Character::init(CharaId charaId, CharaInfo charaInfo, Vec2 position, float scale,
+                     CharaViewType viewType) {
     if (!Traced::init()) return false;
     charaId_ = charaId;
     charaInfo_ = std::move(charaInfo);
@@ -96,6 +97,7 @@ void Character::onEnter() {
     log("残り日:%d日, 残り時間:%d", data.getCurrentFoodStatus(charaId_, foodMax),
         data.getLeaveHomeRemainingTime(charaId_, foodMax));
     addButton();
+    continuityKey_ = motion::kContinuity;
 }
 
 void Character::onExit() {
@@ -105,7 +107,7 @@ void Character::onExit() {
 }
 
 void Character::setMotion(std::string key, bool repeat) {
-    const ValueMap& motions = charaInfo_.at("motions").asMap().at(partOf(viewType_)).asMap();
+    const MotionTable& motions = charaInfo_.at("motions").asMap().at(partOf(viewType_)).asMap();
     if (key != motion::kNormal && !motions.contains(key)) return setMotion(motion::kNormal, true);
     currentMotion_ = motions.at(key).asMap();
     motionKey_ = std::move(key);
@@ -135,16 +137,17 @@ AnimationPtr Character::animation() {
         return cached;
     }
     log("アニメキャッシュ作成:%s", name.c_str());
-    int& randomCount = builtAnimations_[name];
-    const auto table = frameTableOf(currentMotion_, [&] { return randomCount = randomBetween(20, 69); });
+    const auto table =
+        frameTableOf(currentMotion_, [&] { return randomCounts_[name] = randomBetween(20, 69); });
     AnimationPtr built =
         Animation::create(table, currentMotion_.at("unit").asFloat(), Animation::End::RestoresFrame);
     animations::add(name, built);
+    builtAnimations_.push_back(name);
     return built;
 }
 
 void Character::releaseAnimations() {
-    for (const auto& [name, randomCount] : std::exchange(builtAnimations_, {})) animations::remove(name);
+    for (const std::string& name : std::exchange(builtAnimations_, {})) animations::remove(name);
 }
 
 void Character::playSounds() {
@@ -156,8 +159,7 @@ void Character::playSounds() {
 void Character::timeIdleVoice() {
     const auto lag = idleVoiceLag(charaId_);
     if (!lag || motionKey_ != motion::kNormal) return;
-    const auto built = builtAnimations_.find(animationName());
-    const int frames = built == builtAnimations_.end() ? 0 : built->second;
+    const int frames = randomCounts_[animationName()];
     runAfter(static_cast<float>(frames) * currentMotion_.at("unit").asFloat() + *lag,
              [id = charaId_] { Sounds::playVoice(format("chara%d_vo01", id)); });
 }

@@ -26,18 +26,18 @@ inline constexpr char kOnara[] = "onara";
 class Character : public common::Traced<Character, StillUnderDialogs<engine::Sprite>> {
 public:
     /// In a sub stage the cat goes where its entry says, whatever the position.
-    static engine::RefPtr<Character> create(int charaId, engine::ValueMap charaInfo, engine::Vec2 position,
+    static engine::RefPtr<Character> create(CharaId charaId, CharaInfo charaInfo, engine::Vec2 position,
                                             float scale, CharaViewType viewType);
     /// The node that a view adds, tagged with the cat's id: the cat, or its holder if it has one.
-    static engine::RefPtr<engine::Node> createFigure(const engine::ValueMap& charaInfo, engine::Vec2 position,
+    static engine::RefPtr<engine::Node> createFigure(const CharaInfo& charaInfo, engine::Vec2 position,
                                                      float scale, CharaViewType viewType);
     /// Reads a place of a cat's entry, such as "zoomPos".
     static engine::Vec2 pointOf(const engine::Value& place);
     /// The frame of the cat's face on the zoom buttons.
-    static std::string zoomFace(int charaId);
+    static std::string zoomFace(CharaId charaId);
 
     ~Character() override;
-    bool init(int charaId, engine::ValueMap charaInfo, engine::Vec2 position, float scale,
+    bool init(CharaId charaId, CharaInfo charaInfo, engine::Vec2 position, float scale,
               CharaViewType viewType);
     void onEnter() override;
     void onExit() override;
@@ -48,8 +48,8 @@ public:
     const std::string& motionKey() const { return motionKey_; }
 
 private:
-    static constexpr int kTootingCat = 7;
-    static constexpr int kFleeingCat = 9;
+    static constexpr CharaId kTootingCat = 7;
+    static constexpr CharaId kFleeingCat = 9;
 
     // Motions (Character.cpp)
     std::string sheet() const;
@@ -71,21 +71,23 @@ private:
     void onaraCallback();
     void leaveHome();
 
-    engine::ValueMap charaInfo_;
-    int charaId_ = 0;
+    CharaInfo charaInfo_;
+    CharaId charaId_ = 0;
     CharaViewType viewType_ = CharaViewType::Stage;
 
     std::string motionKey_;
-    engine::ValueMap currentMotion_;
+    Motion currentMotion_;
     std::string nextKey_;
     bool nextRepeat_ = false;
     int voiceId_ = 0;
-    /// The cache entries that this cat made, each with the last "rand" count drawn for it.
-    std::map<std::string, int> builtAnimations_;
+    /// The names of the cache entries that this cat made.
+    std::vector<std::string> builtAnimations_;
+    /// By such a name, the last "rand" count drawn for it.
+    std::map<std::string, int> randomCounts_;
 
     std::string nextTapKey_;
     bool tappable_ = true;
-    std::string continuityKey_ = motion::kContinuity;
+    std::string continuityKey_;
     int continuityCount_ = 0;
     bool continuityWindowOpen_ = false;
 };

@@ -17,7 +17,7 @@ using namespace common;
 
 namespace {
 
-constexpr int kTutorialCat = 1;
+constexpr CharaId kTutorialCat = 1;
 /// The tutorial lets the player tap this often before it goes on explaining.
 constexpr int kTutorialFirstTaps = 5;
 constexpr Size kDigitSize{20, 22};
@@ -27,11 +27,11 @@ constexpr float kReturningCatFoodDays = 0.5f;
 
 }  // namespace
 
-RefPtr<MainCharaButton> MainCharaButton::create(int id, ValueMap charaInfo, Vec2 position, bool away) {
+RefPtr<MainCharaButton> MainCharaButton::create(CharaId id, CharaInfo charaInfo, Vec2 position, bool away) {
     return make<MainCharaButton>(id, std::move(charaInfo), position, away);
 }
 
-bool MainCharaButton::init(int id, ValueMap charaInfo, Vec2 position, bool away) {
+bool MainCharaButton::init(CharaId id, CharaInfo charaInfo, Vec2 position, bool away) {
     if (!Traced::init()) return false;
     id_ = id;
     charaInfo_ = std::move(charaInfo);
@@ -106,11 +106,11 @@ void MainCharaButton::showBonusMark(int tapValue) const {
 }
 
 void MainCharaButton::welcomeCat() const {
+    notifications::postTagged(notice::kOpenCharacter, id_);
     DataManager& data = *DataManager::getInstance();
     data.setFoodStatus(id_, away_ ? kReturningCatFoodDays : kNewCatFoodDays, Common::foodMax(charaInfo_));
     // Also for a new cat: one that was away when a reset locked it again still has the flag.
     data.setIsLeavingHome(id_, false);
-    notifications::postTagged(notice::kOpenCharacter, id_);
     if (away_) return;
     data.setCharacterOpenTime(id_, Common::getNowTime());
     data.setReadedPicBook(id_, kPicBookParts[0], kPicBookNew);

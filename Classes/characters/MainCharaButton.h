@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/common/GameTypes.h"
 #include "Classes/common/Traced.h"
 #include "engine/base/Value.h"
 #include "engine/ui/Button.h"
@@ -8,9 +9,9 @@
 /// the taps down, and gives way to the cat when none is left.
 class MainCharaButton : public common::Traced<MainCharaButton, engine::Button> {
 public:
-    static engine::RefPtr<MainCharaButton> create(int id, engine::ValueMap charaInfo, engine::Vec2 position,
+    static engine::RefPtr<MainCharaButton> create(CharaId id, CharaInfo charaInfo, engine::Vec2 position,
                                                   bool away);
-    bool init(int id, engine::ValueMap charaInfo, engine::Vec2 position, bool away);
+    bool init(CharaId id, CharaInfo charaInfo, engine::Vec2 position, bool away);
 
 private:
     int remainingTaps() const;
@@ -20,8 +21,8 @@ private:
     void showBonusMark(int tapValue) const;
     void welcomeCat() const;
 
-    int id_ = 0;
-    engine::ValueMap charaInfo_;
+    CharaId id_ = 0;
+    CharaInfo charaInfo_;
     bool away_ = false;
     engine::Node* digits_ = nullptr;
 };

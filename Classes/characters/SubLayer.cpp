@@ -20,19 +20,19 @@ using namespace common;
 
 namespace {
 
-constexpr int kHauntedSubLayerNo = 6;
+constexpr SubLayerNo kHauntedSubLayerNo = 6;
 
 /// The room loads the sheets of one sub stage at a time, the other stages those of all three.
-void addSheets(int stageNo, int subLayerNo) {
+void addSheets(StageNo stageNo, SubLayerNo subLayerNo) {
     for (int no = firstSubStageOf(stageNo); no < firstSubStageOf(stageNo) + kSubStagesPerStage; ++no) {
         if (stageNo == 1 && no != subLayerNo) continue;
         for (const std::string& file : sheet::ofSubStage(no)) frames::addSheet(file);
     }
 }
 
-int savedSubLayerNo(int stageNo) {
-    const int first = firstSubStageOf(stageNo);
-    const int saved = DataManager::getInstance()->getSubLayerNo(stageNo, first);
+SubLayerNo savedSubLayerNo(StageNo stageNo) {
+    const SubLayerNo first = firstSubStageOf(stageNo);
+    const SubLayerNo saved = DataManager::getInstance()->getSubLayerNo(stageNo, first);
     return saved >= first && saved < first + kSubStagesPerStage ? saved : first;
 }
 
@@ -66,7 +66,7 @@ MainScene& SubLayer::scene() const { return dynamic_cast<MainScene&>(*parent());
 
 void SubLayer::setSubLayer() {
     base_->child("imgHorror").setVisible(scene().isHorror());
-    const int subLayerNo = savedSubLayerNo(scene().stageNo);
+    const SubLayerNo subLayerNo = savedSubLayerNo(scene().stageNo);
     addSheets(scene().stageNo, subLayerNo);
     if (std::exchange(shownSubLayerNo_, subLayerNo) == subLayerNo) return;
 
@@ -109,7 +109,7 @@ void SubLayer::showCats() {
     }
 
     for (const Value& entry : scene().roomInfo.at("characters").asVector()) {
-        const ValueMap& charaInfo = entry.asMap();
+        const CharaInfo& charaInfo = entry.asMap();
         if (charaInfo.get("subLayerNo", 0).asInt() != shownSubLayerNo_) continue;
         Node& bowls = panel.child("chara" + charaInfo.at("id").asString());
         bowls.setVisible(cats::isAtHome(charaInfo));

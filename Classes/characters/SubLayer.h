@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/common/GameTypes.h"
 #include "Classes/common/Layouts.h"
 #include "engine/base/Value.h"
 #include "engine/render/Sprite.h"
@@ -31,8 +32,8 @@ private:
 
     engine::Node* base_ = nullptr;
     /// 0 while there is none.
-    int shownSubLayerNo_ = 0;
-    int selectedCat_ = 0;
+    SubLayerNo shownSubLayerNo_ = 0;
+    CharaId selectedCat_ = 0;
 };
 
 using SubLayerReader = common::LayoutReader<SubLayer>;

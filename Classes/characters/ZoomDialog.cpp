@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1};
 
 /// One tree reaches over the fence behind cat 21.
-void addTreeOverFence(Node& backdrop, int stageNo) {
+void addTreeOverFence(Node& backdrop, StageNo stageNo) {
     constexpr int kOverhangingTree = 5;
     log("キャラ21でフェンス");
     const int tree = placedItem(stageNo, "wood");
@@ -35,7 +35,7 @@ void skipLookingAtMarks() {
 
 }  // namespace
 
-RefPtr<ZoomDialog> ZoomDialogCreator::createLayer(int charaId) {
+RefPtr<ZoomDialog> ZoomDialogCreator::createLayer(CharaId charaId) {
     log("ZoomDialogCreator::createLayer  %d", charaId);
     auto dialog = ZoomDialogReader::load();
     dialog->charaId_ = charaId;
@@ -91,7 +91,7 @@ void ZoomDialog::setImgs() {
     const TimeDivision division = Common::getTimeDivision();
     log("時間区分:%d", static_cast<int>(division));
 
-    const int stageNo = DataManager::getInstance()->getMainStageType();
+    const StageNo stageNo = DataManager::getInstance()->getMainStageType();
     const Value entries = charaInfo_.get(format("zoomImgs_type+%d", stageNo), *usual);
     Node& backdrop = child("imgs");
     for (const Value& entry : entries.asVector()) {

@@ -45,8 +45,8 @@ private:
     void updateFoodSE(float);
 
     common::HeldSheet sheet_{"res/stage/zoom_common.plist"};
-    int charaId_ = 0;
-    engine::ValueMap charaInfo_;
+    CharaId charaId_ = 0;
+    CharaInfo charaInfo_;
     /// None for an id without an entry.
     std::optional<HeartGauge> gauge_;
     engine::Node* foodFrame_ = nullptr;
@@ -56,5 +56,5 @@ private:
 using ZoomDialogReader = common::LayoutReader<ZoomDialog>;
 
 struct ZoomDialogCreator {
-    static engine::RefPtr<ZoomDialog> createLayer(int charaId);
+    static engine::RefPtr<ZoomDialog> createLayer(CharaId charaId);
 };

@@ -69,7 +69,7 @@ int Common::getTodayWeekday() {
     return weekday;
 }
 
-int Common::getShopSaleStageNo() {
+StageNo Common::getShopSaleStageNo() {
     switch (getTodayWeekday()) {
         case kMonday:
             return 1;

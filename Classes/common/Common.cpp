@@ -31,22 +31,18 @@ ValueMap consecutiveEntries(const ValueMap& numbered, ValueMap table) {
 }  // namespace
 
 Common* Common::getInstance() {
-    if (!instance()) {
-        const RefPtr<Common> common(new Common);
-        common->loadRooms();
-        instance() = common;
-    }
+    if (!instance()) instance() = make<Common>(kRoomFile);
     return instance().get();
 }
 
 void Common::destroyInstance() { instance() = nullptr; }
 
-void Common::loadRooms() {
-    roomMap_ = readValueMap(kRoomFile);
+bool Common::init(const std::string& roomFile) {
+    roomMap_ = readValueMap(roomFile);
     charaInfoMap = tableOf("characters");
     itemCategoryMap = tableOf("itemCategories");
     for (int roomNo = 1; roomNo <= kRoomCount; ++roomNo) {
-        const ValueMap& room = roomMap_.at(roomNo).asMap();
+        const RoomInfo& room = roomMap_.at(roomNo).asMap();
         for (const Value& character : room.at("characters").asVector()) {
             charaInfoMap.set(std::to_string(character.asMap().at("id").asInt()), character);
         }
@@ -56,15 +52,16 @@ void Common::loadRooms() {
                                 consecutiveEntries(categories->asMap(), tableOf(key + "/itemCategories")));
         }
     }
+    return true;
 }
 
-const ValueMap& Common::getRoomInfo(int roomNo) { return getInstance()->roomMap_.at(roomNo).asMap(); }
+const RoomInfo& Common::getRoomInfo(int roomNo) { return getInstance()->roomMap_.at(roomNo).asMap(); }
 
-ValueMap Common::getCharaInfo(int id) {
+CharaInfo Common::getCharaInfo(CharaId id) {
     const Value* info = getInstance()->charaInfoMap.find(id);
     return info ? info->asMap() : ValueMap();
 }
 
-int Common::foodMax(const ValueMap& charaInfo) { return charaInfo.get("foodMax", kDefaultFoodMax).asInt(); }
+int Common::foodMax(const CharaInfo& charaInfo) { return charaInfo.get("foodMax", kDefaultFoodMax).asInt(); }
 
 }  // namespace common

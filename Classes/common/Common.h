@@ -29,12 +29,15 @@ public:
     /// Reads "infos/Room.plist" on first use; throws DataError when it lacks a required entry.
     static Common* getInstance();
     static void destroyInstance();
+    /// Fills the tables of the one instance. A scene's layer starts from the plain `init` and has none.
+    bool init(const std::string& roomFile);
+    using Layer::init;
     /// Room 1 to 3 is that stage, with its "main" and "subs"; room 4 is none.
-    static const engine::ValueMap& getRoomInfo(int roomNo);
+    static const RoomInfo& getRoomInfo(int roomNo);
     /// Empty for an unknown id.
-    static engine::ValueMap getCharaInfo(int id);
+    static CharaInfo getCharaInfo(CharaId id);
     /// The days that one feeding lasts.
-    static int foodMax(const engine::ValueMap& charaInfo);
+    static int foodMax(const CharaInfo& charaInfo);
     static bool mapKeyExists(const engine::ValueMap& map, std::string_view key) { return map.contains(key); }
 
     // Clock and calendar (Calendar.cpp)
@@ -52,7 +55,7 @@ public:
     static int getTodayWeekday();
     static bool isShopSale() { return getShopSaleStageNo() != 0; }
     /// 0 on a day without a sale.
-    static int getShopSaleStageNo();
+    static StageNo getShopSaleStageNo();
     static bool isBonusButterfly();
     static bool isBonusTap();
 
@@ -73,21 +76,21 @@ public:
     static bool isAppBonus(int number);
     static int getInstalledCount();
     /// Whether a stage has its horror item placed; isHorror() asks it of the stage shown last.
-    static bool isHorrorStage(int stageNo);
+    static bool isHorrorStage(StageNo stageNo);
     static bool isHorror();
 
     // Leaving home (LeavingHome.cpp)
     /// Sends hungry cats away, on at most one occasion a day and one for each day that the player stayed
     /// away. Returns their ids, the cat unlocked first in front.
-    static std::vector<int> checkLeavingHome();
+    static std::vector<CharaId> checkLeavingHome();
 
     // Download packages (Packages.cpp)
     /// An entry of "infos/DownloadFile.plist".
-    static engine::ValueMap getDownloadPackage(int package);
+    static DownloadPackage getDownloadPackage(int package);
     /// Whether all files of the package are in the writable directory.
     static bool zipFileDataExists(int package);
     /// The package that this cat needs and lacks, if it is unlocked.
-    static std::vector<int> checkDownloadFile(int id);
+    static std::vector<int> checkDownloadFile(CharaId id);
     /// All packages that some unlocked cat lacks.
     static std::vector<int> checkDownloadFile();
 
@@ -154,8 +157,6 @@ public:
     std::vector<StartedSound> voiceAudioList;
 
 private:
-    void loadRooms();
-
     engine::ValueMap roomMap_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/Store.h"
 
 using namespace engine;
 
@@ -37,19 +38,25 @@ void endStaleRunOfViews() {
 
 DataManager* DataManager::getInstance() {
     static DataManager instance;
-    return &instance;
+    static const bool ready = instance.init();
+    return ready ? &instance : nullptr;
 }
 
-bool DataManager::hasInteriorItem(int stageNo, std::string_view category, int itemNo) const {
+bool DataManager::init() {
+    Store::instance();
+    return true;
+}
+
+bool DataManager::hasInteriorItem(StageNo stageNo, std::string_view category, int itemNo) const {
     return itemNo == 1 || saved::kHasInteriorItem.get(stageNo, category, itemNo);
 }
 
-bool DataManager::unReadedPicBook(int id, std::string_view part) const {
+bool DataManager::unReadedPicBook(CharaId id, PicBookPart part) const {
     return saved::kReadedPicBook.get(id, part) == kPicBookNew;
 }
 
 bool DataManager::mustShowBadge() const {
-    for (int id = 1; id <= kLastCharaId; ++id) {
+    for (CharaId id = 1; id <= kLastCharaId; ++id) {
         for (const char* part : kPicBookParts) {
             if (unReadedPicBook(id, part)) return true;
         }
@@ -57,17 +64,17 @@ bool DataManager::mustShowBadge() const {
     return false;
 }
 
-void DataManager::setFoodStatus(int id, float days, int foodMax) {
+void DataManager::setFoodStatus(CharaId id, float days, int foodMax) {
     const float daysEaten = std::max(0.0f, static_cast<float>(foodMax) - days);
     const double fedAt = Common::getNowTime() - static_cast<double>(daysEaten) * kSecondsPerDay;
     setLastGiveFoodTime(id, static_cast<int>(std::max<double>(fedAt, std::numeric_limits<int>::min())));
 }
 
-int DataManager::getCurrentFoodStatus(int id, int foodMax) const {
+int DataManager::getCurrentFoodStatus(CharaId id, int foodMax) const {
     return static_cast<int>((getLeaveHomeRemainingTime(id, foodMax) + kSecondsPerDay - 1) / kSecondsPerDay);
 }
 
-int DataManager::getLeaveHomeRemainingTime(int id, int foodMax) const {
+int DataManager::getLeaveHomeRemainingTime(CharaId id, int foodMax) const {
     return leftAfter(getLastGiveFoodTime(id) + foodMax * kSecondsPerDay, Common::getNowTime());
 }
 
@@ -99,7 +106,7 @@ void DataManager::addCustomerTapCount(std::string_view kind, int amount) {
     setCustomerTapCount(kind, saturatingAdd(std::max(getCustomerTapCount(kind), 0), amount));
 }
 
-void DataManager::setNowCustomerTouchedTime(int stageNo) {
+void DataManager::setNowCustomerTouchedTime(StageNo stageNo) {
     setCustomerTouchedTime(stageNo, Common::getNowTime());
 }
 
@@ -123,7 +130,7 @@ bool DataManager::canShowVideoAdTimeLimit(std::string_view kind) {
 bool DataManager::canShowTodayFlyer() const { return saved::kCanShowFlyer.get(Common::dayKey()); }
 void DataManager::setCanShowTodayFlyer(bool value) { saved::kCanShowFlyer.set(Common::dayKey(), value); }
 
-void DataManager::setTutorialNo(int step) {
+void DataManager::setTutorialNo(TutorialNo step) {
     const int count = countTutorialSteps();
     saved::kTutorialNo.set(step < 0 || step > count ? count : step);
 }

@@ -10,61 +10,65 @@ namespace common {
 class DataManager : public ExtraRecords, public StoryRecords {
 public:
     static DataManager* getInstance();
+    /// Sees to it that the store exists. Cannot fail.
+    bool init();
 
     // Stages and their interior
-    int getMainStageType() const { return validStage(saved::kMainStageType.get()); }
-    void setMainStageType(int value) { saved::kMainStageType.set(value); }
-    void setSubLayerNo(int stageNo, int value) { saved::kSubLayerNo.set(stageNo, value); }
-    int getSubLayerNo(int stageNo, int fallback) const { return saved::kSubLayerNo.getOr(stageNo, fallback); }
-    void setInteriorItem(int stageNo, std::string_view category, int itemNo, bool value) {
+    StageNo getMainStageType() const { return validStage(saved::kMainStageType.get()); }
+    void setMainStageType(StageNo stageNo) { saved::kMainStageType.set(stageNo); }
+    void setSubLayerNo(StageNo stageNo, SubLayerNo value) { saved::kSubLayerNo.set(stageNo, value); }
+    SubLayerNo getSubLayerNo(StageNo stageNo, SubLayerNo fallback) const {
+        return saved::kSubLayerNo.getOr(stageNo, fallback);
+    }
+    void setInteriorItem(StageNo stageNo, std::string_view category, int itemNo, bool value) {
         saved::kHasInteriorItem.set(stageNo, category, itemNo, value);
     }
     /// Item 1 of every category is always owned.
-    bool hasInteriorItem(int stageNo, std::string_view category, int itemNo) const;
-    int getInteriorItemSettingNo(int stageNo, std::string_view category) const {
+    bool hasInteriorItem(StageNo stageNo, std::string_view category, int itemNo) const;
+    int getInteriorItemSettingNo(StageNo stageNo, std::string_view category) const {
         return saved::kInteriorItemSettingNo.get(stageNo, category);
     }
-    void setInteriorItemSettingNo(int stageNo, std::string_view category, int value) {
+    void setInteriorItemSettingNo(StageNo stageNo, std::string_view category, int value) {
         saved::kInteriorItemSettingNo.set(stageNo, category, value);
     }
 
     // Cats, by id
-    int getNeedTapCount(int id) const { return saved::kNeedTapCount.get(id); }
-    void setNeedTapCount(int id, int value) { saved::kNeedTapCount.set(id, value); }
-    void addNeedTapCount(int id, int amount) { saved::kNeedTapCount.add(id, amount); }
+    int getNeedTapCount(CharaId id) const { return saved::kNeedTapCount.get(id); }
+    void setNeedTapCount(CharaId id, int value) { saved::kNeedTapCount.set(id, value); }
+    void addNeedTapCount(CharaId id, int amount) { saved::kNeedTapCount.add(id, amount); }
     /// 0 means that the cat is unlocked.
-    int getNeedTapCountRemaining(int id, int needTap) const {
+    int getNeedTapCountRemaining(CharaId id, int needTap) const {
         return leftAfter(needTap, getNeedTapCount(id));
     }
-    int getCharacterTapCount(int id) const { return saved::kCharacterTapCount.get(id); }
-    void setCharacterTapCount(int id, int value) { saved::kCharacterTapCount.set(id, value); }
-    void addCharacterTapCount(int id, int amount) { saved::kCharacterTapCount.add(id, amount); }
-    int getCharacterMovieCount(int id) const { return saved::kCharacterMovieCount.get(id); }
-    void setCharacterMovieCount(int id, int value) { saved::kCharacterMovieCount.set(id, value); }
-    void addCharacterMovieCount(int id, int amount) { saved::kCharacterMovieCount.add(id, amount); }
-    int getCharacterOpenTime(int id) const { return saved::kCharacterOpenTime.get(id); }
-    void setCharacterOpenTime(int id, int value) { saved::kCharacterOpenTime.set(id, value); }
-    void setReadedPicBook(int id, std::string_view part, int value) {
+    int getCharacterTapCount(CharaId id) const { return saved::kCharacterTapCount.get(id); }
+    void setCharacterTapCount(CharaId id, int value) { saved::kCharacterTapCount.set(id, value); }
+    void addCharacterTapCount(CharaId id, int amount) { saved::kCharacterTapCount.add(id, amount); }
+    int getCharacterMovieCount(CharaId id) const { return saved::kCharacterMovieCount.get(id); }
+    void setCharacterMovieCount(CharaId id, int value) { saved::kCharacterMovieCount.set(id, value); }
+    void addCharacterMovieCount(CharaId id, int amount) { saved::kCharacterMovieCount.add(id, amount); }
+    int getCharacterOpenTime(CharaId id) const { return saved::kCharacterOpenTime.get(id); }
+    void setCharacterOpenTime(CharaId id, int value) { saved::kCharacterOpenTime.set(id, value); }
+    void setReadedPicBook(CharaId id, PicBookPart part, int value) {
         saved::kReadedPicBook.set(id, part, value);
     }
-    bool unReadedPicBook(int id, std::string_view part) const;
+    bool unReadedPicBook(CharaId id, PicBookPart part) const;
     /// Whether any part of the picture book is new.
     bool mustShowBadge() const;
 
     // Food and leaving home
-    int getLastGiveFoodTime(int id) const { return saved::kLastGiveFoodTime.get(id); }
-    void setLastGiveFoodTime(int id, int value) { saved::kLastGiveFoodTime.set(id, value); }
+    int getLastGiveFoodTime(CharaId id) const { return saved::kLastGiveFoodTime.get(id); }
+    void setLastGiveFoodTime(CharaId id, int value) { saved::kLastGiveFoodTime.set(id, value); }
     /// Back-dates the last feeding so that `days` days of food are left.
-    void setFoodStatus(int id, float days, int foodMax);
+    void setFoodStatus(CharaId id, float days, int foodMax);
     /// The days of food that are left, rounded up.
-    int getCurrentFoodStatus(int id, int foodMax) const;
+    int getCurrentFoodStatus(CharaId id, int foodMax) const;
     /// The seconds until the food runs out.
-    int getLeaveHomeRemainingTime(int id, int foodMax) const;
-    bool isLeavingHome(int id) const { return saved::kIsLeavingHome.get(id); }
-    void setIsLeavingHome(int id, bool value) { saved::kIsLeavingHome.set(id, value); }
-    int getLeaveHomeNeedTap(int id) const { return saved::kLeaveHomeNeedTap.get(id); }
-    void setLeaveHomeNeedTap(int id, int value) { saved::kLeaveHomeNeedTap.set(id, value); }
-    void addLeaveHomeNeedTap(int id, int amount) { saved::kLeaveHomeNeedTap.add(id, amount); }
+    int getLeaveHomeRemainingTime(CharaId id, int foodMax) const;
+    bool isLeavingHome(CharaId id) const { return saved::kIsLeavingHome.get(id); }
+    void setIsLeavingHome(CharaId id, bool value) { saved::kIsLeavingHome.set(id, value); }
+    int getLeaveHomeNeedTap(CharaId id) const { return saved::kLeaveHomeNeedTap.get(id); }
+    void setLeaveHomeNeedTap(CharaId id, int value) { saved::kLeaveHomeNeedTap.set(id, value); }
+    void addLeaveHomeNeedTap(CharaId id, int amount) { saved::kLeaveHomeNeedTap.add(id, amount); }
     /// Whether cats left on the day that lies `dayOffset` days after today.
     bool isDayLeavingHome(int dayOffset) const;
     void setDayLeavingHome(int dayOffset, bool value);
@@ -83,11 +87,15 @@ public:
     int getCustomerTapCount(std::string_view kind) const { return saved::kCustomerTapCount.get(kind); }
     void setCustomerTapCount(std::string_view kind, int value) { saved::kCustomerTapCount.set(kind, value); }
     void addCustomerTapCount(std::string_view kind, int amount);
-    int getCustomerTouchedTime(int stageNo) const { return saved::kCustomerTouchedTime.get(stageNo); }
-    void setCustomerTouchedTime(int stageNo, int value) { saved::kCustomerTouchedTime.set(stageNo, value); }
-    void setNowCustomerTouchedTime(int stageNo);
-    int getCustomerRemainingCount(int stageNo) const { return saved::kCustomerRemainingCount.get(stageNo); }
-    void setCustomerRemainingCount(int stageNo, int value) {
+    int getCustomerTouchedTime(StageNo stageNo) const { return saved::kCustomerTouchedTime.get(stageNo); }
+    void setCustomerTouchedTime(StageNo stageNo, int value) {
+        saved::kCustomerTouchedTime.set(stageNo, value);
+    }
+    void setNowCustomerTouchedTime(StageNo stageNo);
+    int getCustomerRemainingCount(StageNo stageNo) const {
+        return saved::kCustomerRemainingCount.get(stageNo);
+    }
+    void setCustomerRemainingCount(StageNo stageNo, int value) {
         saved::kCustomerRemainingCount.set(stageNo, value);
     }
 
@@ -104,9 +112,9 @@ public:
     void setCanShowTodayFlyer(bool value);
 
     // The tutorial and other things shown once
-    int getTutorialNo() const { return saved::kTutorialNo.get(); }
+    TutorialNo getTutorialNo() const { return saved::kTutorialNo.get(); }
     /// Never stores more than the number of steps, which a negative step becomes too.
-    void setTutorialNo(int step);
+    void setTutorialNo(TutorialNo step);
     void addTutorialNo(int steps) { setTutorialNo(saturatingAdd(getTutorialNo(), steps)); }
 
     // Sound

@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace common {
 
-std::vector<Animation::Row> frameTableOf(const ValueMap& motion, const std::function<int()>& drawCount) {
+std::vector<Animation::Row> frameTableOf(const Motion& motion, const std::function<int()>& drawCount) {
     std::vector<Animation::Row> table;
     for (const Value& step : motion.at("imgs").asVector()) {
         const Value& count = step.asMap().at("count");

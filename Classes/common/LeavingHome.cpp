@@ -9,9 +9,9 @@ using namespace engine;
 namespace common {
 namespace {
 
-std::vector<int> hungryCatsAtHome(const DataManager& data) {
-    std::vector<int> ids;
-    for (int id = 1; id <= kLastCatId; ++id) {
+std::vector<CharaId> hungryCatsAtHome(const DataManager& data) {
+    std::vector<CharaId> ids;
+    for (CharaId id = 1; id <= kLastCatId; ++id) {
         const int foodMax = Common::foodMax(Common::getInstance()->charaInfoMap.at(id).asMap());
         const bool atHome = data.getCharacterOpenTime(id) > 0 && !data.isLeavingHome(id);
         if (atHome && data.getLeaveHomeRemainingTime(id, foodMax) == 0) ids.push_back(id);
@@ -27,18 +27,18 @@ std::size_t daysAway() {
 
 }  // namespace
 
-std::vector<int> Common::checkLeavingHome() {
+std::vector<CharaId> Common::checkLeavingHome() {
     log("家出チェック!!!");
     DataManager& data = *DataManager::getInstance();
     if (data.isDayLeavingHome(0)) return {};
-    std::vector<int> leaving = hungryCatsAtHome(data);
+    std::vector<CharaId> leaving = hungryCatsAtHome(data);
     if (leaving.empty()) return {};
 
     data.setDayLeavingHome(0, true);
-    std::ranges::stable_sort(leaving, {}, [&](int id) { return data.getCharacterOpenTime(id); });
+    std::ranges::stable_sort(leaving, {}, [&](CharaId id) { return data.getCharacterOpenTime(id); });
     log("家で総数:%zu", leaving.size());
     leaving.resize(std::min(leaving.size(), daysAway()));
-    for (const int id : leaving) {
+    for (const CharaId id : leaving) {
         log("家で候補のキャラID:%d 開放時間:%d", id, data.getCharacterOpenTime(id));
         data.setIsLeavingHome(id, true);
         data.setLeaveHomeNeedTap(id, 0);

@@ -16,7 +16,7 @@ constexpr char kPackageFile[] = "infos/DownloadFile.plist";
 /// The cats whose close-up pictures come in one package.
 struct CatRange {
     int package;
-    int firstId, lastId;
+    CharaId firstId, lastId;
     std::string_view timing;
 };
 
@@ -27,12 +27,12 @@ constexpr CatRange kRanges[] = {
     {4, 26, 30, "STAGE3_26_30"},
 };
 
-bool isUnlocked(int id) { return saved::kCharacterOpenTime.get(id) > 0; }
+bool isUnlocked(CharaId id) { return saved::kCharacterOpenTime.get(id) > 0; }
 
 bool hasUnlockedCat(std::string_view timing) {
     const auto range = std::ranges::find(kRanges, timing, &CatRange::timing);
     if (range == std::end(kRanges)) return false;
-    for (int id = range->firstId; id <= range->lastId; ++id) {
+    for (CharaId id = range->firstId; id <= range->lastId; ++id) {
         if (isUnlocked(id)) return true;
     }
     return false;
@@ -40,7 +40,9 @@ bool hasUnlockedCat(std::string_view timing) {
 
 }  // namespace
 
-ValueMap Common::getDownloadPackage(int package) { return readValueMap(kPackageFile).at(package).asMap(); }
+DownloadPackage Common::getDownloadPackage(int package) {
+    return readValueMap(kPackageFile).at(package).asMap();
+}
 
 bool Common::zipFileDataExists(int package) {
     const ValueVector names = getDownloadPackage(package).at("fileList").asVector();
@@ -48,7 +50,7 @@ bool Common::zipFileDataExists(int package) {
         names, [](const Value& name) { return files::exists(files::writablePath() + name.asString()); });
 }
 
-std::vector<int> Common::checkDownloadFile(int id) {
+std::vector<int> Common::checkDownloadFile(CharaId id) {
     for (const CatRange& range : kRanges) {
         const bool needed = id >= range.firstId && id <= range.lastId && isUnlocked(id);
         if (needed && !zipFileDataExists(range.package)) return {range.package};

@@ -69,7 +69,7 @@ int Common::getInstalledCount() {
     return count;
 }
 
-bool Common::isHorrorStage(int stageNo) {
+bool Common::isHorrorStage(StageNo stageNo) {
     constexpr int kHorrorWall = 12;
     constexpr int kHorrorHouse = 11;
     if (stageNo == 1 || stageNo == 2)

@@ -4,7 +4,7 @@
 
 namespace sheet {
 
-std::vector<std::string> ofSubStage(int subLayerNo) {
+std::vector<std::string> ofSubStage(SubLayerNo subLayerNo) {
     std::vector<std::string> files{common::fillFormat("res/stage/sub_stage_%d.plist", subLayerNo)};
     if (subLayerNo == 1 || subLayerNo == 2) files.emplace_back("res/stage/sub_stage_1_2_common.plist");
     if (subLayerNo == 8 || subLayerNo == 9) files.emplace_back("res/stage/sub_stage_8_9_common.plist");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/GameTypes.h"
+
 /// The sprite sheets that more than one screen deals with.
 namespace sheet {
 
@@ -17,6 +19,6 @@ constexpr const char* kPicBookLikes = "res/picturebook/picturebook_like.plist";
 
 /// The sheets of a sub stage: its own, and any that it shares with a neighbour. The sub stage view loads
 /// them, and they are removed with their stage.
-std::vector<std::string> ofSubStage(int subLayerNo);
+std::vector<std::string> ofSubStage(SubLayerNo subLayerNo);
 
 }  // namespace sheet

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Classes/common/GameTypes.h"
+
 namespace common {
 
 /// Plays music, sound effects and voices by key, from the installed or the downloaded files, as far as the
@@ -37,7 +39,7 @@ public:
     /// Preloads the sounds that are heard most.
     static void preload();
     /// No stage has sounds of its own to preload.
-    static void stagePreload(int /*stageNo*/) {}
+    static void stagePreload(StageNo) {}
     static void preloadBgm(const std::string& key);
     static void preloadSe(const std::string& key);
     static void preloadVoice(const std::string& key);

@@ -10,7 +10,7 @@ namespace common {
 namespace {
 
 /// The items of a category by number; null when the stage has no such category.
-const ValueMap* itemsOf(int stageNo, std::string_view key) {
+const ValueMap* itemsOf(StageNo stageNo, std::string_view key) {
     const Value* categories = Common::getInstance()->itemCategoryMap.find(stageNo);
     if (!categories) return nullptr;
     for (const auto& [number, category] : categories->asMap()) {
@@ -19,12 +19,12 @@ const ValueMap* itemsOf(int stageNo, std::string_view key) {
     return nullptr;
 }
 
-int pathNumber(int stageNo, const std::string& category, int itemNo) {
+int pathNumber(StageNo stageNo, const std::string& category, int itemNo) {
     const ValueMap* items = itemsOf(stageNo, category);
     if (!items) return itemNo;
     if (stageNo == 2) log("name:%s, itemNo:%d", category.c_str(), itemNo);
-    const Value* item = items->find(itemNo);
-    return item ? item->asMap().get("pathNo", itemNo).asInt() : itemNo;
+    const InteriorItem item = items->get(std::to_string(itemNo), InteriorItem()).asMap();
+    return item.get("pathNo", itemNo).asInt();
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ const char* timeKey(TimeDivision division) {
     return division == TimeDivision::Evening ? "evening" : "night";
 }
 
-int placedItem(int stageNo, std::string_view category) {
+int placedItem(StageNo stageNo, std::string_view category) {
     const int itemNo = DataManager::getInstance()->getInteriorItemSettingNo(stageNo, category);
     const ValueMap* items = itemsOf(stageNo, category);
     return !items || items->contains(itemNo) ? itemNo : 1;
@@ -46,7 +46,7 @@ StageImage::StageImage(const Value& entry)
       type_(entry_.at("type").asString()),
       imgPath_(entry_.at("imgPath")) {}
 
-std::vector<std::string> StageImage::paths(View view, int stageNo, TimeDivision division) const {
+std::vector<std::string> StageImage::paths(View view, StageNo stageNo, TimeDivision division) const {
     if (type_ == "normal" || (isHorrorFigure() && view == View::SubStage)) return {imgPath_.asString()};
     if (isCollection()) return {itemPath(view, stageNo)};
     if (type_ == "time") return {imgPath_.asMap().at(timeKey(division)).asString()};
@@ -61,7 +61,7 @@ std::vector<std::string> StageImage::paths(View view, int stageNo, TimeDivision 
     return list;
 }
 
-std::string StageImage::itemPath(View view, int stageNo) const {
+std::string StageImage::itemPath(View view, StageNo stageNo) const {
     const int itemNo = placedItem(stageNo, name_);
     const std::string pattern = imgPath_.asString();
     if (view == View::SubStage) return fillFormat(pattern, substitute(itemNo));

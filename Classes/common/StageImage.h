@@ -13,7 +13,7 @@ namespace common {
 const char* timeKey(TimeDivision division);
 
 /// The item placed in a category of a stage; item 1 when the save names one that the category lacks.
-int placedItem(int stageNo, std::string_view category);
+int placedItem(StageNo stageNo, std::string_view category);
 
 /// One entry of the room data's "imgs" and "zoomImgs": a picture that may follow the time of day or the item
 /// that the player has placed.
@@ -37,10 +37,10 @@ public:
     bool isHorrorFigure() const { return type_ == "horror_anpan"; }
 
     /// The files or frames to show, lowest first; none for a type that the view does not know.
-    std::vector<std::string> paths(View view, int stageNo, TimeDivision division) const;
+    std::vector<std::string> paths(View view, StageNo stageNo, TimeDivision division) const;
 
 private:
-    std::string itemPath(View view, int stageNo) const;
+    std::string itemPath(View view, StageNo stageNo) const;
     int substitute(int itemNo) const;
 
     engine::ValueMap entry_;

@@ -52,6 +52,9 @@ public:
         return true;
     }
     void onTouchEnded(const engine::Touch&) override { this->trace("onTouchEnded"); }
+    // What happens between the two is of no interest, and a drag would flood the log.
+    void onTouchMoved(const engine::Touch&) override {}
+    void onTouchCancelled(const engine::Touch&) override {}
 };
 
 }  // namespace common

@@ -13,7 +13,7 @@ bool staysInside(const std::string& name) {
     return !name.starts_with('/') && ('/' + name + '/').find("/../") == name.npos;
 }
 
-bool extractAll(const Archive& archive, const ValueMap& package) {
+bool extractAll(const Archive& archive, const DownloadPackage& package) {
     const std::string folder = package.at("zipDirectoryName").asString();
     std::vector<files::NewFile> extracted;
     for (const Value& listed : package.at("fileList").asVector()) {
@@ -35,7 +35,7 @@ bool extractAll(const Archive& archive, const ValueMap& package) {
 
 }  // namespace
 
-bool unpackPackage(const ValueMap& package, std::string_view archiveBytes) {
+bool unpackPackage(const DownloadPackage& package, std::string_view archiveBytes) {
     const std::string archive = files::writablePath() + "data.zip";
     const bool unpacked = files::write(archive, archiveBytes) && extractAll(Archive(archive), package);
     files::remove(archive);

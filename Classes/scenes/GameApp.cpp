@@ -19,7 +19,7 @@ constexpr int kLongAbsenceSeconds = 900;
 
 /// Takes back everything that an unfinished tutorial has done, so that each of its steps can be done again.
 void writeFirstRunSave() {
-    constexpr int kFirstCat = 1;
+    constexpr CharaId kFirstCat = 1;
     constexpr char kCategory[] = "kotatsu";
     auto* data = DataManager::getInstance();
     data->setTutorialNo(tutorial::kFirstStep);

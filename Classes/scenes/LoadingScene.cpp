@@ -10,15 +10,15 @@
 
 using namespace engine;
 
-RefPtr<Scene> LoadingScene::createScene(int stageNo, CallerTag tag) {
+RefPtr<Scene> LoadingScene::createScene(StageNo stageNo, CallerTag tag) {
     return sceneFor(stageNo, std::move(tag), false);
 }
 
-RefPtr<Scene> LoadingScene::createOnaraAfterScene(int stageNo, CallerTag tag) {
+RefPtr<Scene> LoadingScene::createOnaraAfterScene(StageNo stageNo, CallerTag tag) {
     return sceneFor(stageNo, std::move(tag), true);
 }
 
-RefPtr<Scene> LoadingScene::sceneFor(int stageNo, CallerTag tag, bool afterOnara) {
+RefPtr<Scene> LoadingScene::sceneFor(StageNo stageNo, CallerTag tag, bool afterOnara) {
     auto scene = Scene::create();
     auto& layer = scene->addChild(create());
     layer.stageNo_ = stageNo;

@@ -9,15 +9,15 @@
 /// sheets and sees which cats have left home.
 class LoadingScene : public common::Traced<LoadingScene, common::Common> {
 public:
-    static engine::RefPtr<engine::Scene> createScene(int stageNo, CallerTag tag);
+    static engine::RefPtr<engine::Scene> createScene(StageNo stageNo, CallerTag tag);
     /// The same, except that no further cat leaves home.
-    static engine::RefPtr<engine::Scene> createOnaraAfterScene(int stageNo, CallerTag tag);
+    static engine::RefPtr<engine::Scene> createOnaraAfterScene(StageNo stageNo, CallerTag tag);
 
     void onEnter() override;
     void touchButton(engine::Button& sender);
 
 private:
-    static engine::RefPtr<engine::Scene> sceneFor(int stageNo, CallerTag tag, bool afterOnara);
+    static engine::RefPtr<engine::Scene> sceneFor(StageNo stageNo, CallerTag tag, bool afterOnara);
 
     bool isColdStart() const { return tag_ == AppLaunch; }
     void walk(engine::Sprite& cat);
@@ -25,7 +25,7 @@ private:
     void startMainScene();
 
     CallerTag tag_;
-    int stageNo_ = 1;
+    StageNo stageNo_ = 1;
     bool afterOnara_ = false;
-    std::vector<int> leavingIds_;
+    std::vector<CharaId> leavingIds_;
 };

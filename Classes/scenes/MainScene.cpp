@@ -28,7 +28,7 @@ namespace {
 constexpr int kIncentivePoints = 10;
 constexpr float kIncentiveDelay = 2;
 
-RefPtr<Node> createStageLayer(int stageNo) {
+RefPtr<Node> createStageLayer(StageNo stageNo) {
     if (stageNo == 2) return Main2Creator::createLayer();
     if (stageNo == 3) return Main3Creator::createLayer();
     return Main1Creator::createLayer();
@@ -36,7 +36,7 @@ RefPtr<Node> createStageLayer(int stageNo) {
 
 }  // namespace
 
-RefPtr<Scene> MainScene::createScene(int stageNo, std::vector<int> leavingIds, CallerTag tag) {
+RefPtr<Scene> MainScene::createScene(StageNo stageNo, std::vector<CharaId> leavingIds, CallerTag tag) {
     auto scene = Scene::create();
     auto& layer = scene->addChild(create(stageNo));
     layer.leavingIds_ = std::move(leavingIds);
@@ -51,7 +51,7 @@ MainScene* MainScene::running() {
 
 MainScene::~MainScene() { textures::purgeUnused(); }
 
-bool MainScene::init(int stage) {
+bool MainScene::init(StageNo stage) {
     if (!Traced::init()) return false;
     setListensForKeys(true);
     log("メインシーンタイプ:%d", stage);
@@ -81,7 +81,7 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onEnterTransitionDidFinish() {
-    Traced::onEnterTransitionDidFinish();
+    Common::onEnterTransitionDidFinish();
     if (tutorial::isRunning()) {
         mainUILayer->setStageButtonsEnabled(false);
         butterflyLayer->setVisible(false);
@@ -91,6 +91,7 @@ void MainScene::onEnterTransitionDidFinish() {
         if (tag_ == AppLaunch && DataManager::getInstance()->canShowTodayFlyer())
             FlyerDialogCreator::createLayer()->showPriority();
     }
+    trace("onEnterTransitionDidFinish");
     showLeavingHomeNotices();
     saved::kLastPlayingGame.set(getNowTime());
 }
@@ -132,16 +133,19 @@ void MainScene::updateCustomerVisit(float) {
 }
 
 void MainScene::movieInsentiveCallback() {
-    if (saved::kMovieCharacterInsentiveType.get() != kPointIncentive) {
-        return runAfter(kIncentiveDelay, [] {
-            CommonDialogCreator::createLayer(message::kMovieInsentiveTapDouble)->showPriority();
-        });
-    }
+    if (saved::kMovieCharacterInsentiveType.get() != kPointIncentive)
+        return runAfter(kIncentiveDelay, showTapDoubleDialog);
     DataManager::getInstance()->addPoint(kIncentivePoints);
     notifications::post(notice::kPointUpdate);
-    runAfter(kIncentiveDelay, [] {
-        GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kIncentivePoints)->showPriority();
-    });
+    runAfter(kIncentiveDelay, showMovieRewardDialog);
+}
+
+void MainScene::showMovieRewardDialog() {
+    GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kIncentivePoints)->showPriority();
+}
+
+void MainScene::showTapDoubleDialog() {
+    CommonDialogCreator::createLayer(message::kMovieInsentiveTapDouble)->showPriority();
 }
 
 void MainScene::setControlsVisible(bool visible) {
@@ -149,7 +153,7 @@ void MainScene::setControlsVisible(bool visible) {
     subLayer->zoomButton().setVisible(visible);
 }
 
-ValueMap MainScene::getCharaInfo(int id) const {
+CharaInfo MainScene::getCharaInfo(CharaId id) const {
     for (const Value& cat : roomInfo.at("characters").asVector()) {
         if (cat.asMap().at("id").asInt() == id) return cat.asMap();
     }
@@ -175,7 +179,7 @@ void MainScene::addFirstButterflies() {
 
 void MainScene::showLeavingHomeNotices() {
     if (!leavingIds_.empty()) log("家出した人いるのでダイアログ表示！");
-    for (const int id : leavingIds_) {
+    for (const CharaId id : leavingIds_) {
         log("家出キャラ:%d", id);
         // The cat may be one of another stage.
         LeavingHomeDialogCreator::createLayer(Common::getCharaInfo(id))->showPriority();

@@ -14,17 +14,19 @@ class Button;
 /// The play scene: one stage with its cats and butterflies, the sub stage view and the status layer.
 class MainScene : public common::Traced<MainScene, common::Common> {
 public:
-    static engine::RefPtr<engine::Scene> createScene(int stageNo, std::vector<int> leavingIds = {},
+    static engine::RefPtr<engine::Scene> createScene(StageNo stageNo, std::vector<CharaId> leavingIds = {},
                                                      CallerTag tag = "");
-    static engine::RefPtr<MainScene> create(int stageNo) { return engine::make<MainScene>(stageNo); }
+    static engine::RefPtr<MainScene> create(StageNo stageNo) { return engine::make<MainScene>(stageNo); }
     /// The play scene that is running; null on any other screen.
     static MainScene* running();
 
     ~MainScene() override;
-    bool init(int stage);
+    bool init(StageNo stage);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    /// No key does anything here.
+    void onKeyReleased(int /*key*/) override {}
 
     bool isHorror() const;
     /// Lays the gloom over the stage in horror mode, lifts it otherwise, and plays the music to match.
@@ -48,11 +50,11 @@ public:
     void screenShotSavedFinish() { setControlsVisible(true); }
 
     /// The entry of one of this stage's cats; empty for any other id.
-    engine::ValueMap getCharaInfo(int id) const;
+    CharaInfo getCharaInfo(CharaId id) const;
     static void touchButton(engine::Button& sender);
 
-    int stageNo = 1;
-    engine::ValueMap roomInfo;
+    StageNo stageNo = 1;
+    RoomInfo roomInfo;
     MainUILayer* mainUILayer = nullptr;
     SubLayer* subLayer = nullptr;
     engine::Node* butterflyLayer = nullptr;
@@ -60,8 +62,10 @@ public:
 private:
     void addFirstButterflies();
     void showLeavingHomeNotices();
+    static void showMovieRewardDialog();
+    static void showTapDoubleDialog();
 
     engine::Node* horror_ = nullptr;
-    std::vector<int> leavingIds_;
+    std::vector<CharaId> leavingIds_;
     CallerTag tag_;
 };

@@ -114,15 +114,9 @@ void MainUILayer::appBonusTouchEvent() {
     AppBonusDialogCreator::createLayer()->showPriority();
 }
 
-void MainUILayer::leftTouchEvent() {
-    trace("leftTouchEvent");
-    switchStage(false);
-}
+void MainUILayer::leftTouchEvent() { switchStage(false); }
 
-void MainUILayer::rightTouchEvent() {
-    trace("rightTouchEvent");
-    switchStage(true);
-}
+void MainUILayer::rightTouchEvent() { switchStage(true); }
 
 void MainUILayer::debugTouchEvent() { DebugDialogCreator::createLayer()->showPriority(); }
 
@@ -160,6 +154,7 @@ void MainUILayer::countDownBonus() {
 void MainUILayer::switchStage(bool up) {
     Sounds::playSE(sound::kConfirm);
     setStageButtonsEnabled(false);
-    const int target = Common::getNextNumber(MainScene::running()->stageNo, kStageCount, 1, up, true);
+    trace(up ? "rightTouchEvent" : "leftTouchEvent");
+    const StageNo target = Common::getNextNumber(MainScene::running()->stageNo, kStageCount, 1, up, true);
     Director::instance().replaceScene(LoadingScene::createScene(target, kFromMainScene));
 }

@@ -59,7 +59,7 @@ void TutorialLayer::onTouchEnded(const Touch& touch) {
 
 void TutorialLayer::showCurrentTtutorial() {
     hideAllArrow();
-    const int step = DataManager::getInstance()->getTutorialNo();
+    const TutorialNo step = DataManager::getInstance()->getTutorialNo();
     log("チュートリアル番号:%d", step);
     const Value* entry = table_.find(std::to_string(step));
     if (!entry) return;

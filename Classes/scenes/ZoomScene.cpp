@@ -8,13 +8,13 @@
 
 using namespace engine;
 
-RefPtr<Scene> ZoomScene::createScene(int charaId) {
+RefPtr<Scene> ZoomScene::createScene(CharaId charaId) {
     auto scene = Scene::create();
     scene->addChild(create(charaId));
     return scene;
 }
 
-bool ZoomScene::init(int id) {
+bool ZoomScene::init(CharaId id) {
     if (!Traced::init()) return false;
     charaId = id;
     log("角色ID:%d", id);

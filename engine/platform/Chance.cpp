@@ -1,6 +1,6 @@
 #include "engine/platform/Chance.h"
 
-#include <random>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -9,10 +9,7 @@ std::function<std::uint32_t()> scriptedChance;
 
 }  // namespace
 
-std::uint32_t randomBits() {
-    static std::mt19937 generator(std::random_device{}());
-    return scriptedChance ? scriptedChance() : generator();
-}
+std::uint32_t randomBits() { return scriptedChance ? scriptedChance() : arc4random(); }
 
 int randomBelow(int n) { return n > 0 ? static_cast<int>(randomBits() % n) : 0; }
 

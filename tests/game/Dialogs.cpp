@@ -25,6 +25,8 @@ TEST_F(Dialogs, StackKeepsTouchesFromBelowAndResumesOnlyWhenTheLastCloses) {
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(heard("se_zukan_dialog"), 1);
 
+    player.drag({100, 200}, {500, 200});
+    EXPECT_EQ(logged("onTouchMoved"), 0);
     EXPECT_THROW(player.tap(lowerClose), std::runtime_error);
     player.tap("btnClose");
     EXPECT_EQ(resumes, 0);

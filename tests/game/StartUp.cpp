@@ -1,14 +1,15 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/scenes/LoadingScene.h"
 #include "Classes/scenes/MainScene.h"
-#include "tests/game/GameTest.h"
+#include "engine/base/Error.h"
+#include "tests/game/common/Services.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-using StartUp = GameTest;
+using StartUp = Services;
 
 TEST_F(StartUp, CatWalksForTwoSecondsThenTheSavedStageOpens) {
     skipIntroductions();
@@ -70,6 +71,30 @@ TEST_F(StartUp, TimeAwayRestartsTheBonusFrom120SecondsAndRebuildsTheSceneFrom900
         EXPECT_EQ(data.getLastBonusTime() != bonusTime, restartsBonus) << away;
         EXPECT_EQ(logged("MainScene::onExit") == 1, rebuilds) << away;
         EXPECT_EQ(logged("家出チェック!!!") == 1, rebuilds) << away;
+    }
+}
+
+TEST_F(StartUp, StopsAtARoomThatLacksAnEntryAndNamesFileAndKey) {
+    const std::string file = "infos/Room.plist";
+    const ValueMap shipped = readValueMap(file);
+    for (const std::string key : {"characters", "main", "subs"}) {
+        RoomInfo room;
+        for (const auto& [name, value] : shipped.at(1).asMap()) {
+            if (name != key) room.set(name, value);
+        }
+        ValueMap rooms = shipped;
+        rooms.set("1", room);
+        host.quit();
+        host.boot();
+        onlyTable(file, rooms);
+        for (const char* rest : {MOSSBELL_BAKED_DIR "/assets", MOSSBELL_BAKED_DIR "/assets/res"})
+            files::addSearchPath(rest);
+
+        player.launch();
+        EXPECT_THAT([&] { player.wait(3s); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::HasSubstr(file), testing::HasSubstr('"' + key + '"'))));
+        writeValueMap(shipped, files::resolve(file));  // Quitting reads it too.
     }
 }
 

@@ -16,7 +16,8 @@ public:
     };
 
     /// `entries` are the image entries of the stage.
-    Interior(engine::Node& sky, int stageNo, std::span<const Slot> slots, const engine::ValueVector& entries)
+    Interior(engine::Node& sky, StageNo stageNo, std::span<const Slot> slots,
+             const engine::ValueVector& entries)
         : sky_(sky), stageNo_(stageNo), slots_(slots), images_(entries.begin(), entries.end()) {}
 
     /// Gives each slot the picture that its image entry now names.
@@ -30,7 +31,7 @@ private:
     void show(const common::StageImage& image, common::TimeDivision division) const;
 
     engine::Node& sky_;
-    int stageNo_;
+    StageNo stageNo_;
     std::span<const Slot> slots_;
     std::vector<common::StageImage> images_;
 };

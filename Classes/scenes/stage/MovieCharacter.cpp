@@ -46,7 +46,7 @@ HeartLevel heartLevelAtRest(int views) {
     return {next, next == HeartLevel::kLevels ? 100.0f : 0.0f};
 }
 
-RefPtr<MovieCharacter> MovieCharacter::create(Node& group, int charaId) {
+RefPtr<MovieCharacter> MovieCharacter::create(Node& group, CharaId charaId) {
     auto self = make<MovieCharacter>();
     self->charaId_ = charaId;
     self->group_ = &group;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Classes/characters/HeartGauge.h"
+#include "Classes/common/GameTypes.h"
 #include "engine/ui/Button.h"
 
 /// How far a number of videos has brought a movie character.
@@ -25,7 +26,7 @@ HeartLevel heartLevelAfterView(int views);
 /// node works the layout's group "movieCharacter".
 class MovieCharacter : public engine::Node {
 public:
-    static engine::RefPtr<MovieCharacter> create(engine::Node& group, int charaId);
+    static engine::RefPtr<MovieCharacter> create(engine::Node& group, CharaId charaId);
     void onEnter() override;
 
     /// Shows the cat on half of the visits at which it has a video to offer, and hides it otherwise.
@@ -44,7 +45,7 @@ private:
     void openOffer();
     void takeLeave(HeartLevel reached);
 
-    int charaId_ = 0;
+    CharaId charaId_ = 0;
     engine::Node* group_ = nullptr;
     engine::Node* cat_ = nullptr;
     engine::Node* surprise_ = nullptr;

@@ -21,15 +21,15 @@ namespace {
 
 constexpr float kRefreshInterval = 30;
 
-int subStageOfButton(int stageNo, const std::string& buttonName) {
+SubLayerNo subStageOfButton(StageNo stageNo, const std::string& buttonName) {
     for (int index = 1; index < kSubStagesPerStage; ++index) {
         if (buttonName == fillFormat("subStageButton%d", index + 1)) return firstSubStageOf(stageNo) + index;
     }
     return firstSubStageOf(stageNo);
 }
 
-bool isHungry(int id) {
-    const ValueMap cat = Common::getCharaInfo(id);
+bool isHungry(CharaId id) {
+    const CharaInfo cat = Common::getCharaInfo(id);
     return cats::isAtHome(cat) && cats::daysOfFood(cat) <= 1;
 }
 
@@ -60,7 +60,7 @@ void StageLayer::onEnter() {
         bind(dynamic_cast<Button&>(*button), &StageLayer::subStageTouchEvent);
 
     for (int index = 0; index < kCatsPerStage; ++index) {
-        const int id = firstCatOfStage(stageNo_) + index;
+        const CharaId id = firstCatOfStage(stageNo_) + index;
         Node& mark = prop("hungers").child(fillFormat("hunger%d", id));
         mark.setVisible(false);
         hungerMarks_.emplace_back(id, &mark);
@@ -108,9 +108,9 @@ void StageLayer::subStageTouchEvent(Button& sender) {
 }
 
 void StageLayer::openCharacter(Ref* sender) {
-    const int id = notifications::tagOf(sender);
+    const CharaId id = notifications::tagOf(sender);
     traceCall(typeid(*this), fillFormat("openCharacter charaId:%d", id));
-    if (const ValueMap cat = playScene().getCharaInfo(id); !cat.empty()) placeCat(cat);
+    if (const CharaInfo cat = playScene().getCharaInfo(id); !cat.empty()) placeCat(cat);
 }
 
 void StageLayer::updateInteriorItemCallback() {
@@ -130,8 +130,8 @@ void StageLayer::maybeSlideInFigure(int percent, float x) {
         horror::slideIn(prop("imgHorrorAnpanman"), x);
 }
 
-void StageLayer::addResident(const ValueMap& cat) {
-    const int id = cat.at("id").asInt();
+void StageLayer::addResident(const CharaInfo& cat) {
+    const CharaId id = cat.at("id").asInt();
     Node* pawPlace = buttons_->findChildByTag(id);
     if (!pawPlace) return;
     const Vec2 position = pawPlace->position();
@@ -144,8 +144,8 @@ void StageLayer::addResident(const ValueMap& cat) {
     if (Node* place = characters_->findChildByTag(id)) place->setOpacity(0);
 }
 
-void StageLayer::placeCat(const ValueMap& cat) {
-    const int id = cat.at("id").asInt();
+void StageLayer::placeCat(const CharaInfo& cat) {
+    const CharaId id = cat.at("id").asInt();
     Node* place = characters_->findChildByTag(id);
     if (!place) return;
     const Vec2 position = place->position();

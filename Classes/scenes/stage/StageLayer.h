@@ -14,7 +14,7 @@ class MovieCharacter;
 struct StageTraits {
     std::span<const Interior::Slot> slots;
     Sky::Night night;
-    int movieCharacterId;
+    CharaId movieCharacterId;
     int firstHorrorNoise;
     int lastHorrorNoise;
 };
@@ -58,20 +58,19 @@ protected:
     void maybeSlideInFigure(int percent, float x);
 
 private:
-    void addResident(const engine::ValueMap& cat);
-    void placeCat(const engine::ValueMap& cat);
+    void addResident(const CharaInfo& cat);
+    void placeCat(const CharaInfo& cat);
     void markHungryCats();
 
     /// 0 until the layer has entered.
-    int stageNo_ = 0;
+    StageNo stageNo_ = 0;
     std::optional<Sky> sky_;
     std::optional<Interior> interior_;
     horror::Noises* noises_ = nullptr;
     MovieCharacter* movieCharacter_ = nullptr;
     engine::Node* buttons_ = nullptr;
     engine::Node* characters_ = nullptr;
-    /// By cat id.
-    std::vector<std::pair<int, engine::Node*>> hungerMarks_;
+    std::vector<std::pair<CharaId, engine::Node*>> hungerMarks_;
 };
 
 /// Makes a stage from its layout, "res/<Class>Adv.csb".

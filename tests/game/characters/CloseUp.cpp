@@ -161,6 +161,20 @@ TEST_F(CloseUp, ThePicturesFollowAPlacedItem) {
     host.saveScreen("ZoomDialog-horror");
 }
 
+TEST_F(CloseUp, PicturesListedForTheShownStageReplaceTheUsualOnes) {
+    play(1, {1});
+    const ValueMap own{{"name", "own"}, {"type", "normal"}, {"imgPath", kSpacerPicture}};
+    for (const auto& [key, replaces] : {std::pair{"zoomImgs_type+2", false}, {"zoomImgs_type+1", true}}) {
+        CharaInfo info = Common::getCharaInfo(1);
+        info.set(key, ValueVector{Value(own)});
+        Common::getInstance()->charaInfoMap.set("1", info);
+        openCloseUp(1);
+        EXPECT_EQ(pictures().children().front()->name() == "own", replaces) << key;
+        EXPECT_EQ(pictures().childCount() == 1, replaces) << key;
+        closeCloseUp();
+    }
+}
+
 TEST_F(CloseUp, AnUnreadableDownloadLeavesOnlyItsPictureOut) {
     visit(11);
     const std::string damaged = pictures().child<Sprite>("sofa").picture();

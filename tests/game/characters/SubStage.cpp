@@ -1,3 +1,4 @@
+#include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "engine/scene/Notifications.h"
 #include "tests/game/characters/CatTest.h"
@@ -54,6 +55,38 @@ TEST_F(SubStage, AMotionStartedToRepeatPlaysTwiceAndAnUnknownOneIsIdling) {
     subCat(1).stopAllActions();
     subCat(1).setMotion("somersault", false);
     EXPECT_EQ(subCat(1).motionKey(), motion::kNormal);
+}
+
+TEST_F(SubStage, AMotionMayNameItsSoundsItsSuccessorAndTheAnswerToATap) {
+    play(1);
+    const auto still = [](Motion motion) {
+        motion.set("imgs", ValueVector{ValueMap{{"path", "nikukyu.png"}, {"count", 2}}});
+        motion.set("unit", 0.1);
+        return motion;
+    };
+    const MotionTable table{
+        {"normal", still({{"nextTapKey", "sneeze"}})},
+        {"sneeze", still({{"voice", "chara1_vo01"}, {"se", "chara1_vo02"}, {"nextKey", "doze"}})},
+        {"doze", still({{"isRepeat", false}})},
+        {"oneTap", still({})}};
+    CharaInfo info = Common::getCharaInfo(1);
+    info.set("motions", ValueMap{{"sub", table}});
+    Character& cat = player.find("imgBase/characters")
+                         .addChild(Character::create(1, info, {}, 1, CharaViewType::SubStage));
+
+    player.tap(cat);
+    EXPECT_EQ(cat.motionKey(), "sneeze");
+    EXPECT_EQ(heard("chara1_vo02"), 1);
+    player.wait(2s);
+    EXPECT_EQ(cat.motionKey(), "doze");
+    player.tap(cat);
+    EXPECT_EQ(cat.motionKey(), motion::kOneTap);
+
+    Sounds::stopVoice("chara1_vo01");
+    cat.setMotion("sneeze", false);
+    cat.setMotion("sneeze", false);  // Silent, since the voice still sounds.
+    EXPECT_EQ(heard("chara1_vo01"), 2);
+    EXPECT_EQ(heard("chara1_vo02"), 2);
 }
 
 TEST_F(SubStage, BowlsShowBrieflyForTheCatsAtHome) {
