@@ -60,11 +60,14 @@ ItemCategory largestCategory() {
     return largest;
 }
 
-void measureOpening(benchmark::State& state, Game& game, const DialogCase& dialog) {
+void measureOpening(benchmark::State& state, const DialogCase& dialog) {
+    Game game;
+    game.installPackages(Common::checkDownloadFile(dialog.catId));
     const auto open = [&] { return milliseconds([&] { dialog.open(game); }); };
     rasteriser::without([&] { game.start(dialog.stageNo); });
     game.host.draw();  // A screenshot needs something to be on the screen.
     rasteriser::without([&] {
+        game.rest();
         report(Row::FirstOpening, state.counters["first"] = open(), dialog.name);
         const double later = medianOf(state, [&] {
             game.closeDialogs();
@@ -122,18 +125,14 @@ std::vector<DialogCase> dialogCases() {
 
 DialogCase closeUpCase(int catId) {
     return {"close-up of cat " + std::to_string(catId), (catId - 1) / kCatsPerStage + 1,
-            [catId] { return ZoomDialogCreator::createLayer(catId); }};
+            [catId] { return ZoomDialogCreator::createLayer(catId); }, catId};
 }
 
 void addDialogBenchmarks() {
     std::vector<DialogCase> cases = dialogCases();
     for (int id = 1; id <= kLastCatId; ++id) cases.push_back(closeUpCase(id));
     for (const DialogCase& dialog : cases) {
-        add("Open/" + dialog.name, 7, [dialog](benchmark::State& state) {
-            Game game;
-            if (dialog.stageNo > 1) game.installPackages();
-            measureOpening(state, game, dialog);
-        });
+        add("Open/" + dialog.name, 7, [dialog](benchmark::State& state) { measureOpening(state, dialog); });
     }
 }
 

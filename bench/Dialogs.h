@@ -9,6 +9,8 @@ struct DialogCase {
     std::string name;
     int stageNo;
     std::function<engine::RefPtr<ModalLayer>()> create;
+    /// The cat whose close-up pictures it needs.
+    int catId = 1;
 
     /// Opens it, and runs frames until it has been drawn as the player is to see it.
     void open(Game& game) const;

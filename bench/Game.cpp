@@ -28,8 +28,8 @@ Game::Game() {
     }
 }
 
-void Game::installPackages() {
-    for (const int package : Common::checkDownloadFile()) {
+void Game::installPackages(const std::vector<int>& packages) {
+    for (const int package : packages) {
         const std::string archive =
             files::read(format(MOSSBELL_BAKED_DIR "/packages/package%d.zip", package));
         if (!unpackPackage(Common::getDownloadPackage(package), archive))
@@ -52,6 +52,10 @@ void Game::runFrame() {
     host.stepFrames(1);
     host.draw();
     if (!errors.empty()) throw std::runtime_error(errors.front());
+}
+
+void Game::rest() {
+    for (int frame = 0; frame <= textures::kQuietFrames; ++frame) runFrame();
 }
 
 void Game::closeDialogs() {

@@ -15,13 +15,16 @@ public:
     using GameTest::player;
 
     /// Puts the downloaded close-up pictures in place.
-    void installPackages();
+    void installPackages(const std::vector<int>& packages);
     /// Launches anew, with empty caches, and shows the stage.
     void start(int stageNo);
     /// Replaces the scene as the stage buttons do, and shows it.
     void walkTo(int stageNo);
     /// One frame: time passes and the scene is drawn.
     void runFrame();
+    /// Runs a second of frames, after which the engine has given its spare memory back: what follows has to
+    /// ask the system for fresh pages, as it would for a player.
+    void rest();
     /// Closes the dialogs that are open, and lets a frame pass.
     void closeDialogs();
 

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <fstream>
 
 #include "Classes/scenes/DownloadScene.h"
@@ -13,11 +11,18 @@ using namespace common;
 namespace bench {
 namespace {
 
-/// Of the whole process, so with the libraries and the benchmark itself.
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+/// A figure of the whole process, so with the libraries and the benchmark itself.
+double megabytesOf(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024 / 1e6;
+}
+
+double megabytesAtRest(Game& game) {
+    game.rest();
+    return megabytesOf("VmRSS:");
 }
 
 void visit(Game& game, const DialogCase& dialog) {
@@ -40,17 +45,18 @@ void visitEveryScreen(Game& game, int firstCat, int catCount) {
 /// The first round shows all the cats; in the later ones they take turns, and no pixels are filled.
 void measureMemory(benchmark::State& state) {
     Game game;
-    game.installPackages();
+    game.installPackages(Common::checkDownloadFile());
     game.start(1);
     visitEveryScreen(game, 0, kCatsPerStage);
-    const double first = state.counters["first"] = residentMegabytes();
+    const double first = state.counters["first"] = megabytesAtRest(game);
     report(Row::Memory, first);
 
     int round = 0;
     rasteriser::without(
         [&] { medianOf(state, [&] { return milliseconds([&] { visitEveryScreen(game, round++, 1); }); }); });
-    const double last = state.counters["last"] = residentMegabytes();
+    const double last = state.counters["last"] = megabytesAtRest(game);
     report(Row::MemoryGrowth, (last / first - 1) * 100);
+    report(Row::PeakMemory, megabytesOf("VmHWM:"));
 }
 
 }  // namespace

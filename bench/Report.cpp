@@ -35,6 +35,7 @@ constexpr Heading kHeadings[] = {
     {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
     {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
     {Row::Rasteriser, "* filling that frame's pixels in software", "ms", 1, kNoTarget},
+    {Row::PeakMemory, "memory at its highest in all those rounds", "MB", 0, kNoTarget},
     {Row::FrameRate, "the window on a full stage", "frames/s", 1, kNoTarget},
     {Row::Playing, "its cost", "% of a core", 0, kNoTarget},
 };
@@ -43,17 +44,21 @@ constexpr Heading kHeadings[] = {
 std::map<Row, std::multimap<double, std::string, std::greater<>>> figures;
 std::map<Row, std::string> excuses;
 
-/// The worst figure, and any further ones down to the first that meets the target.
+/// The worst figure. After a miss also the next one, which tells an exception from a rule.
 std::string measured(const Heading& heading) {
     if (excuses.contains(heading.row)) return excuses.at(heading.row);
-    std::string text;
-    for (const auto& [figure, caseName] : figures[heading.row]) {
-        text += format("%s%.*f %s", text.empty() ? "" : "; ", heading.decimals, figure, heading.unit);
-        if (!caseName.empty()) text += " (" + caseName + ")";
-        if (heading.target == kNoTarget || figure <= heading.target) break;
-        text += " MISSED";
-    }
-    return text.empty() ? "not run" : text;
+    const auto& all = figures[heading.row];
+    if (all.empty()) return "not run";
+    const auto misses = [&](auto entry) {
+        return heading.target != kNoTarget && entry->first > heading.target;
+    };
+    const auto describe = [&](auto entry) {
+        const auto& [figure, caseName] = *entry;
+        return format("%.*f %s", heading.decimals, figure, heading.unit) +
+               (caseName.empty() ? "" : " (" + caseName + ")") + (misses(entry) ? " MISSED" : "");
+    };
+    const bool showsNext = misses(all.begin()) && all.size() > 1;
+    return describe(all.begin()) + (showsNext ? "; next " + describe(std::next(all.begin())) : "");
 }
 
 }  // namespace

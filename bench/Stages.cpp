@@ -43,7 +43,7 @@ void measureBuilding(benchmark::State& state, int stageNo) {
         double building = 0;
         rasteriser::without([&] {
             game.player.launch();
-            game.runFrame();
+            game.rest();
             building = milliseconds([&] { game.walkTo(stageNo); });
         });
         return building;

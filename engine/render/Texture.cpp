@@ -15,7 +15,7 @@ namespace {
 std::unordered_map<std::string, RefPtr<Texture>> cache;
 std::uint64_t frame = 0;
 std::size_t allLoadedBytes = 0;
-bool hasLoaded = false;
+std::uint64_t frameOfLastRead = 0;
 
 bool shows(std::uint32_t pixel) { return pixel >> 24 != 0; }
 
@@ -78,7 +78,7 @@ void Texture::read() {
     pixels_ = Renderer::current().upload(image, content_);
     if (!pixels_) throw DataError(file_ + ": " + SDL_GetError());
     allLoadedBytes += loadedBytes();
-    hasLoaded = true;
+    frameOfLastRead = frame;
 }
 
 void Texture::unload() {
@@ -109,8 +109,8 @@ void purgeUnused() {
 
 void endFrame() {
     if (allLoadedBytes > kBudget) unloadOldest(kBudget, [](const Texture&) { return true; });
-    // Decoding and unloading leave holes of every size in the heap, which would otherwise stay ours for good.
-    if (std::exchange(hasLoaded, false)) malloc_trim(0);
+    // Decoding and unloading leave holes of every size in the heap, which are of use only to more pictures.
+    if (frame == frameOfLastRead + kQuietFrames) malloc_trim(0);
     ++frame;
 }
 

@@ -53,6 +53,8 @@ namespace textures {
 constexpr std::size_t kBudget = 96'000'000;
 /// How many bytes of pixels a purge spares: enough for a dialog that is closed and opened again.
 constexpr std::size_t kSpared = 32'000'000;
+/// After that many frames in which no file was read, the memory that was freed goes back to the system.
+constexpr int kQuietFrames = 60;
 
 /// The cached texture of a file, loaded or not.
 RefPtr<Texture> get(const std::string& file);
