@@ -127,7 +127,10 @@ void Monkey::goAway() {
 }
 
 void Monkey::relaunch() {
-    const auto [width, height] = dice.oneOf<std::pair<int, int>>({{640, 1136}, {320, 568}, {360, 780}});
+    // Mostly with few pixels, which make drawing and screenshots cheap and change nothing else.
+    constexpr std::pair<int, int> kScreens[] = {{640, 1136}, {320, 568}, {160, 284}, {160, 284},
+                                                {180, 390},  {180, 390}, {180, 360}, {180, 320}};
+    const auto [width, height] = dice.pick(kScreens);
     const int seconds = dice.oneOf({0, kHour, 3 * kDay});
     note(format("relaunch after %d s at %d x %d", seconds, width, height));
     finger_.reset();

@@ -2,6 +2,7 @@
 
 #include "Classes/common/Traced.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/scenes/MainUILayer.h"
 #include "engine/base/Text.h"
 
 using namespace engine;
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int kInputsBetweenProofs = 500;
 constexpr std::size_t kInputsRemembered = 40;
+
+/// Changing the stage and taking a screenshot cost as much time as a hundred other inputs.
+bool isCostly(const Button& control) {
+    const bool inStatusLayer = dynamic_cast<MainUILayer*>(control.parent());
+    return control.name() == "btnShare" ||
+           (inStatusLayer && (control.name() == "btnLeft" || control.name() == "btnRight"));
+}
 
 std::string screenName(const Layer& layer) {
     const auto* box = dynamic_cast<const CommonDialog*>(&layer);
@@ -55,9 +63,9 @@ void Monkey::act() {
         {50, &Monkey::drag},
         {40, &Monkey::turnWheel},
         {80, &Monkey::wait},
-        {4, &Monkey::draw},
-        {10, &Monkey::goAway},
-        {2, &Monkey::relaunch},
+        {2, &Monkey::draw},
+        {6, &Monkey::goAway},
+        {1, &Monkey::relaunch},
         {10, &Monkey::moveClock},
         {80, &Monkey::hearFromOutside},
         {200, &Monkey::followTutorial},
@@ -119,6 +127,7 @@ Button* Monkey::chooseControl() {
     for (auto left = controls(); !left.empty() && candidates.size() < kCandidates;) {
         Button* control = dice.pick(left);
         std::erase(left, control);
+        if (isCostly(*control) && dice.percent(85)) continue;
         if (isInReach(*control)) candidates.push_back(control);
     }
     if (candidates.empty()) return nullptr;
