@@ -1,3 +1,6 @@
+#include <sys/mman.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "Classes/scenes/DownloadScene.h"
@@ -59,8 +62,25 @@ void measureMemory(benchmark::State& state) {
     report(Row::PeakMemory, megabytesOf("VmHWM:"));
 }
 
+/// A first opening takes up to 30 MB and a stage about 40. In a virtual machine that can be most of their
+/// time.
+void measureFreshMemory(benchmark::State& state) {
+    constexpr std::size_t kBytes = 10'000'000;
+    report(Row::FreshMemory, medianOf(state, [] {
+               void* memory =
+                   mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+               if (memory == MAP_FAILED) throw std::bad_alloc();
+               const double time = milliseconds([&] { std::memset(memory, 1, kBytes); });
+               munmap(memory, kBytes);
+               return time;
+           }));
+}
+
 }  // namespace
 
-void addMemoryBenchmarks() { add("Memory", 100, measureMemory); }
+void addMemoryBenchmarks() {
+    add("Memory/rounds", 100, measureMemory);
+    add("Memory/fresh", 9, measureFreshMemory);
+}
 
 }  // namespace bench

@@ -35,6 +35,7 @@ constexpr Heading kHeadings[] = {
     {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
     {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
     {Row::Rasteriser, "* filling that frame's pixels in software", "ms", 1, kNoTarget},
+    {Row::FreshMemory, "* first use of 10 MB of memory on this machine", "ms", 1, kNoTarget},
     {Row::PeakMemory, "memory at its highest in all those rounds", "MB", 0, kNoTarget},
     {Row::FrameRate, "the window on a full stage", "frames/s", 1, kNoTarget},
     {Row::Playing, "its cost", "% of a core", 0, kNoTarget},

@@ -22,6 +22,7 @@ enum class Row {
     MemoryGrowth,
     Minimised,
     Rasteriser,
+    FreshMemory,
     PeakMemory,
     FrameRate,
     Playing,

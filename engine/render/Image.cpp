@@ -16,33 +16,35 @@ constexpr png_uint_32 kPngFormat =
     std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 constexpr unsigned kLongestSide = 16384;
 
-Image blankImage(unsigned width, unsigned height, const std::string& file) {
+void resize(Image& image, unsigned width, unsigned height, const std::string& file) {
     if (width > kLongestSide || height > kLongestSide) throw DataError(file + ": the picture is too large");
-    return {static_cast<int>(width), static_cast<int>(height), std::vector<std::uint32_t>(width * height)};
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(width * height);
 }
 
 /// Straight into the image: by way of a surface, a large sheet takes twice as long.
-Image decodePng(const std::string& bytes, const std::string& file) {
+void decodePng(const std::string& bytes, const std::string& file, Image& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&png, png_image_free);
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         png.format = kPngFormat;
-        Image image = blankImage(png.width, png.height, file);
-        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return image;
+        resize(image, png.width, png.height, file);
+        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return;
     }
     throw DataError(file + ": not a picture (" + png.message + ")");
 }
 
-Image decodeJpeg(const std::string& bytes, const std::string& file) {
+void decodeJpeg(const std::string& bytes, const std::string& file, Image& image) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> decoded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (decoded) {
-        Image image = blankImage(decoded->w, decoded->h, file);
+        resize(image, decoded->w, decoded->h, file);
         if (SDL_ConvertPixels(image.width, image.height, decoded->format->format, decoded->pixels,
                               decoded->pitch, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
                               image.width * 4) == 0) {
-            return image;
+            return;
         }
     }
     throw DataError(file + ": not a picture (" + SDL_GetError() + ")");
@@ -51,8 +53,14 @@ Image decodeJpeg(const std::string& bytes, const std::string& file) {
 }  // namespace
 
 Image Image::load(const std::string& file) {
+    Image image;
+    image.read(file);
+    return image;
+}
+
+void Image::read(const std::string& file) {
     const std::string bytes = files::read(file);
-    return bytes.starts_with("\x89PNG") ? decodePng(bytes, file) : decodeJpeg(bytes, file);
+    (bytes.starts_with("\x89PNG") ? decodePng : decodeJpeg)(bytes, file, *this);
 }
 
 bool Image::savePng(const std::string& path) const {

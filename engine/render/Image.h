@@ -14,6 +14,8 @@ struct Image {
 
     /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
     static Image load(const std::string& file);
+    /// The same into this image, whose memory is used again.
+    void read(const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kLargestPage = 2048 * 2048;
+
 std::unordered_map<std::string, RefPtr<Texture>> cache;
 std::uint64_t frame = 0;
 std::size_t allLoadedBytes = 0;
@@ -70,7 +72,10 @@ bool Texture::load() {
 }
 
 void Texture::read() {
-    const Image image = Image::load(file_);
+    // One buffer serves all, since fresh memory can cost more than the decoding that fills it.
+    static Image image;
+    image.pixels.reserve(kLargestPage);
+    image.read(file_);
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
     content_ = contentOf(image);
     if (content_.width == 0) return;
@@ -109,7 +114,7 @@ void purgeUnused() {
 
 void endFrame() {
     if (allLoadedBytes > kBudget) unloadOldest(kBudget, [](const Texture&) { return true; });
-    // Decoding and unloading leave holes of every size in the heap, which are of use only to more pictures.
+    // Unloading leaves holes of every size in the heap, which are of use only to more pictures.
     if (frame == frameOfLastRead + kQuietFrames) malloc_trim(0);
     ++frame;
 }
