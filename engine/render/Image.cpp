@@ -58,6 +58,14 @@ Image Image::load(const std::string& file) {
     return image;
 }
 
+std::optional<Size> Image::sizeOfPng(const std::string& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, files::resolve(file).c_str())) return std::nullopt;
+    png_image_free(&png);
+    return Size{static_cast<float>(png.width), static_cast<float>(png.height)};
+}
+
 void Image::read(const std::string& file) {
     const std::string bytes = files::read(file);
     (bytes.starts_with("\x89PNG") ? decodePng : decodeJpeg)(bytes, file, *this);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Geometry.h"
 
 namespace engine {
 
@@ -14,7 +17,9 @@ struct Image {
 
     /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
     static Image load(const std::string& file);
-    /// The same into this image, whose memory is used again.
+    /// The size that a PNG's header gives, without decoding it; nothing for any other file.
+    static std::optional<Size> sizeOfPng(const std::string& file);
+    /// As `load`, into this image, whose memory is used again.
     void read(const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }

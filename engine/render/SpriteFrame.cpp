@@ -78,7 +78,7 @@ std::optional<SpriteFrame> named(const std::string& name) {
 
 std::optional<SpriteFrame> ofFile(const std::string& file) {
     const auto texture = textures::get(file);
-    if (!texture->load()) {
+    if (!texture->measure()) {
         textures::forget(file);
         return std::nullopt;
     }

@@ -71,6 +71,13 @@ bool Texture::load() {
     return state_ == State::Loaded;
 }
 
+bool Texture::measure() {
+    // Only the installed pictures are taken at their word; a downloaded one may be cut off after its header.
+    const bool installed = !file_.starts_with('/');
+    if (installed && size_ == Size{}) size_ = Image::sizeOfPng(file_).value_or(Size{});
+    return (installed && size_ != Size{}) || load();
+}
+
 void Texture::read() {
     // One buffer serves all, since fresh memory can cost more than the decoding that fills it.
     static Image image;

@@ -19,13 +19,18 @@ public:
     /// Brings the pixels to the renderer unless they are there. A missing or damaged file logs an error,
     /// once.
     bool load();
+    /// Finds out the size, if possible without loading: many pictures are hidden, or replaced before they are
+    /// ever drawn.
+    bool measure();
     void unload();
     /// The frame in which `load` was last called.
     std::uint64_t lastUse() const { return lastUse_; }
     std::size_t loadedBytes() const;
 
-    // Known once loaded, in pixels from the top left corner.
+    /// In pixels; known once measured.
     Size size() const { return size_; }
+
+    // Known once loaded, in pixels from the top left corner.
     /// The picture without its transparent margins, which are neither kept nor drawn.
     Rect content() const { return content_; }
     bool isOpaque() const { return opaque_; }

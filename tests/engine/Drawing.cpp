@@ -142,9 +142,10 @@ TEST_F(Drawing, TransparentMarginsAreLeftOutWithoutMovingThePicture) {
     sprite.setAnchor({0, 0});
     sprite.setScale(2);
     EXPECT_EQ(sprite.contentSize(), (Size{100, 60}));
-    EXPECT_EQ(sprite.frame().texture->loadedBytes(), 22u * 12 * 4);
+    EXPECT_EQ(sprite.frame().texture->loadedBytes(), 0u) << "not drawn yet";
     EXPECT_THAT((std::vector{colorAt(143, 83), colorAt(176, 96), colorAt(136, 90), colorAt(160, 104)}),
                 ElementsAre(kRed, kRed, kBlack, kBlack));
+    EXPECT_EQ(sprite.frame().texture->loadedBytes(), 22u * 12 * 4);
     sprite.setFlippedX(true);
     EXPECT_THAT((std::vector{colorAt(23, 83), colorAt(56, 96), colorAt(160, 90)}),
                 ElementsAre(kRed, kRed, kBlack));
