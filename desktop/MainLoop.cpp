@@ -61,10 +61,7 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
-                director_.touch(
-                    event.type == SDL_MOUSEBUTTONDOWN ? TouchEventType::Began : TouchEventType::Ended,
-                    window_.toPixels(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT) onLeftButton(event.button);
                 break;
             case SDL_MOUSEMOTION:
                 director_.touch(TouchEventType::Moved, window_.toPixels(event.motion.x, event.motion.y));
@@ -77,6 +74,14 @@ private:
                 director_.releaseKey(event.key.keysym.sym);
                 break;
         }
+    }
+
+    void onLeftButton(const SDL_MouseButtonEvent& button) {
+        const Vec2 pixel = window_.toPixels(button.x, button.y);
+        if (button.state == SDL_RELEASED) return director_.touch(TouchEventType::Ended, pixel);
+        // A release that went to another window must not cost the player the next click.
+        director_.touch(TouchEventType::Cancelled, pixel);
+        director_.touch(TouchEventType::Began, pixel);
     }
 
     void onWindowEvent(Uint8 what) {
