@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Classes/common/GameTypes.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ public:
 
     void run() {
         // The design size is taken from the view, so the launch sees the exact shape, not rounded pixels.
-        director_.setView({kTitle, letterbox({640, 1136})});
+        director_.setView({kTitle, letterbox(common::kDesignSize)});
         if (!application_.launch()) throw std::runtime_error("The game could not start.");
         while (!closed_) {
             SDL_Event event;

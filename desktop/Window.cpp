@@ -1,5 +1,7 @@
 #include "desktop/Window.h"
 
+#include "Classes/common/GameTypes.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -9,7 +11,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Size kShape{640, 1136};
+constexpr Size kShape = common::kDesignSize;
 constexpr float kShareOfDesktop = 0.9f;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }

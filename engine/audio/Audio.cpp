@@ -65,7 +65,11 @@ void setPaused(int id, bool paused) {
     if (!sound) return;
     log("audio %s %d", paused ? "pause" : "resume", id);
     sound->paused = paused;
-    sound->playback ? sound->playback->setPaused(paused) : collectSoon();
+    if (sound->playback) {
+        sound->playback->setPaused(paused);
+    } else {
+        collectSoon();
+    }
 }
 
 }  // namespace

@@ -44,7 +44,13 @@ public:
     }
 
     bool isOver() const override { return !Mix_Playing(channel_); }
-    void setPaused(bool paused) override { paused ? Mix_Pause(channel_) : Mix_Resume(channel_); }
+    void setPaused(bool paused) override {
+        if (paused) {
+            Mix_Pause(channel_);
+        } else {
+            Mix_Resume(channel_);
+        }
+    }
     void setVolume(float volume) override { Mix_Volume(channel_, toLevel(volume)); }
 
 private:
@@ -61,7 +67,13 @@ public:
     }
 
     bool isOver() const override { return !Mix_PlayingMusic(); }
-    void setPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void setPaused(bool paused) override {
+        if (paused) {
+            Mix_PauseMusic();
+        } else {
+            Mix_ResumeMusic();
+        }
+    }
     void setVolume(float volume) override { Mix_VolumeMusic(toLevel(volume)); }
 
 private:

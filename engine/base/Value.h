@@ -92,7 +92,6 @@ public:
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
     bool isMap() const { return type() == Type::Map; }
-    bool isVector() const { return type() == Type::Vector; }
 
     /// Cuts off a fraction and saturates. Text that does not begin with a number reads as 0.
     int asInt() const;

@@ -11,11 +11,6 @@ using Task = std::function<void()>;
 std::mutex mutex;
 std::deque<Task> tasks;
 
-std::size_t countTasks() {
-    const std::lock_guard lock(mutex);
-    return tasks.size();
-}
-
 Task takeTask() {
     const std::lock_guard lock(mutex);
     if (tasks.empty()) return {};
@@ -31,9 +26,14 @@ void postToMainThread(Task task) {
     tasks.push_back(std::move(task));
 }
 
+std::size_t countMainThreadTasks() {
+    const std::lock_guard lock(mutex);
+    return tasks.size();
+}
+
 // Tasks are taken one at a time, so one that throws or drops the queue leaves it in order.
-void runMainThreadTasks() {
-    for (std::size_t left = countTasks(); left > 0; --left) {
+void runMainThreadTasks(std::size_t count) {
+    for (; count > 0; --count) {
         if (const Task task = takeTask()) task();
     }
 }

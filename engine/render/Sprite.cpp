@@ -44,7 +44,11 @@ RefPtr<ProgressBar> ProgressBar::create(const std::string& picture, From edge) {
 void ProgressBar::draw(Renderer& renderer, const Transform& toTarget, float alpha) const {
     // Measured over the trimmed picture, so that a transparent margin does not eat the first percents.
     Rect shown = frame().quad;
-    (edge_ == From::Left ? shown.width : shown.height) *= percentage_ / 100;
+    if (edge_ == From::Left) {
+        shown.width *= percentage_ / 100;
+    } else {
+        shown.height *= percentage_ / 100;
+    }
     renderer.pushClip(toTarget.bounds(shown));
     Sprite::draw(renderer, toTarget, alpha);
     renderer.popClip();

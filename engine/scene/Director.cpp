@@ -49,8 +49,10 @@ void Director::collect(Node& node, Wanted wanted, Node::Children& found) {
 
 void Director::step(float seconds) {
     if (!animating_) return;
+    // Counted first, so that even the fastest reply to a new scene's request comes in a later frame.
+    const std::size_t dueTasks = countMainThreadTasks();
     if (nextScene_) switchScene();
-    runMainThreadTasks();
+    runMainThreadTasks(dueTasks);
 
     Node::Children busy;
     const auto isBusy = [](const Node& node) { return !node.actions_.empty() || !node.timers_.empty(); };
@@ -109,9 +111,8 @@ void Director::turnWheel(Vec2 pixel, float points) {
 
 void Director::releaseKey(int key) {
     Node::Children listeners;
-    if (scene_)
-        collect(
-            *scene_, [](const Node& node) { return node.listensForKeys_; }, listeners);
+    const auto listens = [](const Node& node) { return node.listensForKeys_; };
+    if (scene_) collect(*scene_, listens, listeners);
     for (const auto& node : listeners) {
         if (node->running_) node->onKeyReleased(key);
     }
@@ -146,7 +147,11 @@ void Director::endScene() {
 }
 
 void Director::releaseRemoved() {
-    while (!removed_.empty()) std::exchange(removed_, {});
+    // A destructor may remove further nodes.
+    while (!removed_.empty()) {
+        Node::Children released;
+        released.swap(removed_);
+    }
 }
 
 }  // namespace engine

@@ -63,7 +63,6 @@ public:
     /// Scrolls the list under the pointer by that many design points, upwards when positive.
     void turnWheel(Vec2 pixel, float points);
     void releaseKey(int key);
-    const Node::Children& touchClaimers() const { return touches_.claimers(); }
     /// The node at which a touch there would stop; null when there is none.
     Node* swallowerAt(Vec2 point) const { return TouchDispatcher::swallowerAt(roots(), point); }
     /// Ends the scenes and returns to the state before launch.

@@ -40,8 +40,8 @@ void TouchDispatcher::end(const Node::Children& roots, Vec2 location) {
 }
 
 void TouchDispatcher::cancel() {
-    if (touch_)
-        tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, *std::exchange(touch_, std::nullopt));
+    if (!touch_) return;
+    tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, *std::exchange(touch_, std::nullopt));
 }
 
 Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {

@@ -15,8 +15,6 @@ public:
     void end(const Node::Children& roots, Vec2 location);
     void cancel();
 
-    /// The nodes that claimed the touch under way, topmost first.
-    const Node::Children& claimers() const { return claimers_; }
     /// The node at which a touch there would stop, without touching it; null when there is none.
     static Node* swallowerAt(const Node::Children& roots, Vec2 location);
 

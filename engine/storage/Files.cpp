@@ -109,8 +109,10 @@ bool writeAll(const std::vector<NewFile>& files) {
         return writeTemporary(file.path, file.bytes, &file == &files.back() ? syncfs : nullptr);
     });
     auto placedEnd = files.begin();
-    if (failed == files.end())
-        failed = placedEnd = std::ranges::find_if_not(files, moveIntoPlace, &NewFile::path);
+    if (failed == files.end()) {
+        placedEnd = std::ranges::find_if_not(files, moveIntoPlace, &NewFile::path);
+        failed = placedEnd;
+    }
     if (failed == files.end()) return true;
 
     logWriteFailure(failed->path);

@@ -21,8 +21,9 @@ protected:
     /// What it says before it gives up.
     std::string run() const {
         const std::string said = dataHome + "/said.txt";
-        const std::string command = "XDG_DATA_HOME='" + dataHome + "' SDL_VIDEODRIVER=offscreen '" +
-                                    MOSSBELL_BAKED_DIR "/mossbell' 2>'" + said + "'";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + dataHome +
+                                    "' SDL_VIDEODRIVER=offscreen '" + MOSSBELL_BAKED_DIR "/mossbell' 2>'" +
+                                    said + "'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
         return files::read(said);

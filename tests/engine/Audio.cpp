@@ -105,10 +105,13 @@ TEST_F(Audio, ALongTuneIsStreamedAndLoopsWithoutAGap) {
     constexpr double kSeconds = 3.5;
     putAsset("tune.mp3", tone(kSeconds));
     ASSERT_TRUE(openWith("dummy"));
-    const Ear ear;
     const int tune = audio::play("tune.mp3", true);
     EXPECT_TRUE(Mix_PlayingMusic());
+    // Held meanwhile, so that the jump itself is not heard, however late this thread gets to it.
+    audio::pause(tune);
     Mix_SetMusicPosition(kSeconds - 0.2);
+    const Ear ear;
+    audio::resume(tune);
     runUntil([&] { return ear.frames > kRate / 2; });
     EXPECT_LT(ear.longestSilence, 40);
 

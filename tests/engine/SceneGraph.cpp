@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Error.h"
+#include "engine/platform/MainThread.h"
 #include "engine/scene/Notifications.h"
 #include "tests/engine/SceneTest.h"
 
@@ -61,6 +62,16 @@ TEST_F(SceneGraph, OldSceneIsDestroyedBeforeTheNewOneEntersOnTheNextFrame) {
     host.stepFrames(1);
     EXPECT_THAT(events, ElementsAre("old exit", "old destroyed", "new enter", "new finish"));
     EXPECT_EQ(scene().children()[1]->name(), "new");
+}
+
+TEST_F(SceneGraph, AReplyThatComesWhileItsSceneEntersWaitsForTheNextFrame) {
+    auto next = Scene::create();
+    next->addChild(witness("new")).whenEntering = [&] { postToMainThread([&] { note("reply"); }); };
+    director.replaceScene(next);
+    host.stepFrames(1);
+    EXPECT_THAT(takeEvents(), ElementsAre("new enter", "new finish"));
+    host.stepFrames(1);
+    EXPECT_THAT(events, ElementsAre("reply"));
 }
 
 TEST_F(SceneGraph, NodesAddedWhileEnteringGetEachStepOnce) {

@@ -1,0 +1,91 @@
+#include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "tests/engine/DrawingTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Textures = DrawingTest;
+
+TEST_F(Textures, SheetsComeAndGoWhileAnimationsKeepTheirPictures) {
+    frames::addSheet("res/sheet.plist");
+    frames::addSheet("res/sheet.plist");
+    auto& sprite = place(Sprite::create("res/flag.png"), {100, 100});
+    const auto animation = Animation::create({{"red", 2}, {"green", 1}}, 0.5f, Animation::End::RestoresFrame);
+    frames::removeSheet("res/sheet.plist");
+    frames::removeSheet("res/sheet.plist");
+    textures::purgeUnused();
+
+    sprite.setPicture("red");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("\"red\"")));
+    EXPECT_EQ(sprite.contentSize(), (Size{100, 40}));
+
+    sprite.runAction(act::animate(animation));
+    player.wait(0.9s);
+    EXPECT_EQ(sprite.contentSize(), (Size{40, 40}));
+    EXPECT_THAT((std::vector{colorAt(110, 110), colorAt(90, 110), colorAt(110, 90)}),
+                ElementsAre(kRed, kBlack, kBlack));
+    player.wait(0.2s);
+    EXPECT_EQ(colorAt(110, 110), kGreen);
+    player.wait(0.5s);
+    EXPECT_EQ(sprite.picture(), "res/flag.png");
+
+    frames::addSheet("res/sheet.plist");
+    EXPECT_TRUE(frames::contains("red"));
+}
+
+TEST_F(Textures, TransparentMarginsAreLeftOutWithoutMovingThePicture) {
+    Image picture{100, 60, std::vector<std::uint32_t>(100 * 60)};
+    for (int y = 10; y < 20; ++y) std::fill_n(&picture.pixels[y * 100 + 70], 20, kRed);
+    ASSERT_TRUE(picture.savePng(path("res/corner.png")));
+    auto& sprite = place(Sprite::create("res/corner.png"), {0, 0});
+    sprite.setAnchor({0, 0});
+    sprite.setScale(2);
+    EXPECT_EQ(sprite.contentSize(), (Size{100, 60}));
+    EXPECT_EQ(sprite.frame().texture->loadedBytes(), 0u) << "not drawn yet";
+    EXPECT_THAT((std::vector{colorAt(143, 83), colorAt(176, 96), colorAt(136, 90), colorAt(160, 104)}),
+                ElementsAre(kRed, kRed, kBlack, kBlack));
+    EXPECT_EQ(sprite.frame().texture->loadedBytes(), 22u * 12 * 4);
+    sprite.setFlippedX(true);
+    EXPECT_THAT((std::vector{colorAt(23, 83), colorAt(56, 96), colorAt(160, 90)}),
+                ElementsAre(kRed, kRed, kBlack));
+    sprite.setFlippedX(false);
+    sprite.setTextureRect({80, 0, 20, 30});
+    EXPECT_THAT((std::vector{colorAt(3, 23), colorAt(16, 36), colorAt(24, 30)}),
+                ElementsAre(kRed, kRed, kBlack));
+}
+
+TEST_F(Textures, PixelsBeyondTheBudgetGoOldestFirstAndComeBackWhenShown) {
+    constexpr std::size_t kPictureBytes = 2000 * 2000 * 4;
+    writePicture("res/large.png", 2000, 2000, kRed, kRed);
+    std::vector<Sprite*> sprites;
+    for (std::size_t i = 0; i <= textures::kBudget / kPictureBytes; ++i) {
+        const std::string copy = "res/large" + std::to_string(i) + ".png";
+        files::write(path(copy), files::read("res/large.png"));
+        sprites.push_back(&place(Sprite::create(copy), {-990, -990}));
+    }
+    const auto isLoaded = [&](int index) { return sprites[index]->frame().texture->pixels() != nullptr; };
+    host.draw();
+    EXPECT_TRUE(std::ranges::all_of(sprites, [](Sprite* each) { return each->frame().texture->pixels(); }));
+
+    for (Sprite* sprite : sprites) sprite->setVisible(sprite != sprites[1]);
+    host.draw();
+    EXPECT_TRUE(isLoaded(0) && !isLoaded(1) && isLoaded(2));
+    for (Sprite* sprite : sprites) sprite->setVisible(sprite == sprites[1]);
+    EXPECT_EQ(colorAt(5, 5), kRed);
+
+    // A purge spares the picture that was shown last, and no more than its share.
+    scene().removeAllChildren();
+    host.stepFrames(1);
+    textures::purgeUnused();
+    std::size_t spared = 0;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        spared += textures::get("res/large" + std::to_string(i) + ".png")->loadedBytes();
+    EXPECT_LE(spared, textures::kSpared);
+    EXPECT_TRUE(textures::get("res/large1.png")->pixels());
+}
+
+}  // namespace
