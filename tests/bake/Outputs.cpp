@@ -109,8 +109,7 @@ TEST_F(Baking, TheMainFontHasWhatContentAndCodeCanShow) {
                                  char quote = '"';
                                  show("\"✕");
                                  show(R"x(鸟)x");
-                                 log("\U0010fffd");
-                                 unit("𥝱");)cpp");
+                                 log("\U0010fffd");)cpp");
     ASSERT_THAT(bake().errors, IsEmpty());
     const Bytes font = asset("res/fonts/main.fnt");
     const auto has = [&](uint32_t id) {

@@ -6,13 +6,13 @@
 #include "tools/bake/output/Outputs.h"
 #include "tools/bake/output/Plist.h"
 #include "tools/bake/output/Sheet.h"
+#include "tools/bake/picture/Color.h"
 
 namespace bake {
 
 namespace {
 
 constexpr uint32_t kMainFontColor = 0xffffff;
-constexpr uint32_t kSubFontColor = 0x460000;
 
 Glyphs glyphsInUse(const Plan& plan, const Options& options) {
     Glyphs glyphs = printableAscii();
@@ -48,8 +48,11 @@ public:
 
 private:
     void addFonts() {
-        tasks_.add("content", kMainFont, [this] { put(fontFiles(kMainFont, glyphsInUse(plan_, options_), kMainFontColor, cache_)); });
-        tasks_.add("content", kSubFont, [this] { put(fontFiles(kSubFont, printableAscii(), kSubFontColor, cache_)); });
+        tasks_.add("content", kMainFont, [this] {
+            put(fontFiles(kMainFont, glyphsInUse(plan_, options_), kMainFontColor, cache_));
+        });
+        tasks_.add("content", kSubFont,
+                   [this] { put(fontFiles(kSubFont, printableAscii(), kTextColor, cache_)); });
     }
 
     void addFiles() {
@@ -61,7 +64,8 @@ private:
             tasks_.add(table.source, path, [&] { outputs_.put(path, encodePlist(table.json)); });
         }
         for (const auto& [path, recipe] : plan_.pictures()) {
-            tasks_.add(recipe.source, path, [&] { outputs_.put(path, pictureFile(path, recipe.json, studio_)); });
+            tasks_.add(recipe.source, path,
+                       [&] { outputs_.put(path, pictureFile(path, recipe.json, studio_)); });
         }
     }
 

@@ -20,8 +20,11 @@ void planPictures(Plan& plan, const Json& json) {
 void planLayouts(Plan& plan) {
     for (const std::string& source : plan.sources("layouts")) {
         plan.read(source, [&](const Json& json) {
-            if (!source.starts_with("layouts/parts/")) return plan.addLayout(stemOf(source), json);
-            for (const auto& [name, node] : json.items()) plan.addPart(name, node);
+            if (source.starts_with("layouts/parts/")) {
+                for (const auto& [name, node] : json.items()) plan.addPart(name, node);
+            } else {
+                plan.addLayout(stemOf(source), json);
+            }
         });
     }
 }

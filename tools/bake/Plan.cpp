@@ -88,6 +88,14 @@ void Plan::addLayerKind(const std::string& name, LayerKind kind) { layerKinds_[n
 
 void Plan::addPreview(const std::string& name, Preview preview) { previews_[name] = std::move(preview); }
 
+const Json* Plan::findRecipe(const std::string& name) const {
+    if (pictures_.contains(name)) return &pictures_.at(name).json;
+    for (const auto& [sheet, frames] : sheets_) {
+        if (frames.contains(name)) return &frames.at(name).json;
+    }
+    return nullptr;
+}
+
 void Plan::add(Entries& entries, const std::string& name, Json json) {
     refuseDuplicate(entries, name);
     entries[name] = {source_, std::move(json)};

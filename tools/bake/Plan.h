@@ -42,8 +42,7 @@ public:
 
     const std::string& contentFolder() const { return contentFolder_; }
 
-    /// The JSON files at any depth under a folder of the content, sorted: "cats" gives "cats/01.json" and so
-    /// on.
+    /// The JSON files at any depth under a folder of the content, sorted, such as "cats/01.json".
     std::vector<std::string> sources(const std::string& folder) const;
 
     /// Runs `work` on behalf of a content file. What it adds is blamed on that file, and what it throws is
@@ -61,13 +60,15 @@ public:
     void addLayout(const std::string& name, Json root);
     /// A node that layouts can be "like".
     void addPart(const std::string& name, Json node);
-    /// Any other file. `make` only runs when the cache has not seen `key`, which holds all that it depends
-    /// on.
+    /// Any other file. `make` runs only when the cache has not seen `key`, which holds all its inputs.
     void addJob(const std::string& path, std::string key, std::function<Bytes()> make);
     /// Lets recipes have layers with the key `name`.
     void addLayerKind(const std::string& name, LayerKind kind);
     /// The command `mossbell_bake <name> OUT.png <arguments>`, which draws the recipe that `preview` gives.
     void addPreview(const std::string& name, Preview preview);
+
+    /// The recipe of a planned file or frame; null when there is none.
+    const Json* findRecipe(const std::string& name) const;
 
     const Entries& pictures() const { return pictures_; }
     const std::map<std::string, Entries>& sheets() const { return sheets_; }

@@ -29,10 +29,7 @@ Json recipeFor(const Plan& plan, const std::vector<std::string>& arguments) {
     if (what.starts_with('{')) return parseJson(what);
     if (what.ends_with(".svg"))
         return sampleSheet(plan, what, arguments.size() > 1 ? std::stod(arguments[1]) : 1);
-    if (plan.pictures().contains(what)) return plan.pictures().at(what).json;
-    for (const auto& [sheet, frames] : plan.sheets()) {
-        if (frames.contains(what)) return frames.at(what).json;
-    }
+    if (const Json* planned = plan.findRecipe(what)) return *planned;
     const auto text = readFile(what);
     if (!text) throw Error(what + " is neither a picture, a frame nor a file");
     return parseJson(*text);

@@ -46,6 +46,8 @@ std::vector<std::string> listFiles(const std::string& folder, std::string_view s
     return paths;
 }
 
+std::string twoDigits(size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
 std::string stemOf(const std::string& path) { return fs::path(path).stem().string(); }
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }

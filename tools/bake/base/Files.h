@@ -22,6 +22,9 @@ void writeFile(const std::string& path, std::string_view bytes);
 /// The files at any depth under `folder` whose names end in `suffix`, sorted and relative to it.
 std::vector<std::string> listFiles(const std::string& folder, std::string_view suffix = "");
 
+/// A number as file names have it: 7 gives "07".
+std::string twoDigits(size_t number);
+
 /// "res/cats/cat1.plist" gives "cat1".
 std::string stemOf(const std::string& path);
 

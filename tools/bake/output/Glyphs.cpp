@@ -9,9 +9,6 @@ namespace bake {
 
 namespace {
 
-// The unit for 10^24 in the game's table of number units. No typeface has it, and no number gets that large.
-constexpr char32_t kUnreachableUnit = U'\U00025771';
-
 bool isWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
 
 /// Takes everything up to and including `end` off the front of `text`, and gives what came before `end`.
@@ -57,7 +54,7 @@ void collectGlyphs(Glyphs& glyphs, std::string_view text, const std::string& sou
     const auto add = [&](std::string_view literal) {
         for (const char32_t c : charactersOf(literal)) {
             std::string& blamed = glyphs[c];
-            if (blamed.empty() && !logging && c != kUnreachableUnit) blamed = source;
+            if (blamed.empty() && !logging) blamed = source;
         }
     };
     const auto take = [&](std::string_view start) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "tools/bake/Plan.h"
 
 namespace bake {

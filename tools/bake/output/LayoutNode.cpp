@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tools/bake/output/Font.h"
-#include "tools/bake/picture/Layer.h"
+#include "tools/bake/picture/Color.h"
 
 namespace bake {
 
@@ -12,8 +12,6 @@ namespace {
 using engine::schema::Align;
 using engine::schema::Kind;
 using engine::schema::NodeT;
-
-constexpr uint32_t kTextColor = 0x460000;
 
 template <class Value>
 Value choice(const Json& node, const std::string& key, const std::map<std::string, Value>& values,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "tools/bake/base/Error.h"
+#include "tools/bake/picture/Color.h"
+#include "tools/bake/picture/Elements.h"
 
 namespace bake {
 
@@ -10,33 +12,6 @@ namespace {
 
 constexpr int kDeepest = 100;
 constexpr std::string_view kUrl = "url(";
-
-bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::ranges::find(names, name) != names.end();
-}
-
-bool isShape(std::string_view tag) {
-    return isOneOf(tag, {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text"});
-}
-
-bool isDefinition(std::string_view tag) {
-    return isOneOf(tag,
-                   {"linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker"});
-}
-
-bool isPresentation(std::string_view name) {
-    return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font") ||
-           isOneOf(name, {"color", "text-anchor", "paint-order"});
-}
-
-std::string_view linkOf(pugi::xml_node node) {
-    return node.attribute("href").as_string(node.attribute("xlink:href").value());
-}
-
-bool isRelative(pugi::xml_node use) {
-    return std::string_view(use.attribute("x").value()).ends_with('%') ||
-           std::string_view(use.attribute("y").value()).ends_with('%');
-}
 
 void checkDepth(int depth, const ArtFile& file) {
     if (depth > kDeepest) throw Error(file.source() + ": a drawing refers to itself");

@@ -1,19 +1,13 @@
 #include "tools/bake/picture/Layer.h"
 
+#include "tools/bake/picture/Text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace bake {
 
 namespace {
-
-constexpr auto kTextColor = "#460000";
-// In font sizes: how far the baseline lies below the middle of the ink, and how wide an outline is drawn.
-constexpr double kBaseline = 0.36;
-constexpr double kOutlineWidth = 0.2;
-constexpr double kLineHeight = 1.25;
-constexpr std::array kAiryMarks{"！", "？", "。", "，"};
 
 void checkLayerKeys(const Json& layer, std::vector<std::string_view> own) {
     own.insert(own.end(), {"at", "scale", "rotate", "opacity", "fit", "clip", "inside", "with", "move"});
@@ -44,53 +38,12 @@ void writeDrawing(Svg& svg, const Json& layer, const Variation& variation, const
     svg.body += "</g>";
 }
 
-std::string textLines(const Json& layer, double fontSize) {
-    const std::string text = layer["text"].get<std::string>();
-    const double lineHeight = layer.value("lineHeight", fontSize * kLineHeight);
-    double y = fontSize * kBaseline - lineHeight * std::ranges::count(text, '\n') / 2;
-    const bool centered = layer.value("align", "center") == "center";
-    std::string out;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line); y += lineHeight) {
-        // A full-width mark is mostly air, which would push a centred line to the left.
-        const bool airy =
-            centered && std::ranges::any_of(kAiryMarks, [&](auto mark) { return line.ends_with(mark); });
-        out += R"(<text xml:space="preserve")";
-        if (airy) appendAttribute(out, "x", svgNumber(fontSize / 4));
-        appendAttribute(out, "y", svgNumber(y));
-        out += '>';
-        appendEscaped(out, line);
-        out += "</text>";
-    }
-    return out;
-}
-
-void writeText(std::string& out, const Json& layer) {
-    checkLayerKeys(layer, {"text", "fontSize", "color", "outline", "align", "lineHeight"});
-    static const std::map<std::string, std::string> kAnchors{
-        {"left", "start"}, {"center", "middle"}, {"right", "end"}};
-    const auto anchor = kAnchors.find(layer.value("align", "center"));
-    if (anchor == kAnchors.end()) throw Error("\"align\" is left, center or right");
-    const double fontSize = layer.value("fontSize", 32.0);
-    const std::string lines = textLines(layer, fontSize);
-
-    out += "<g";
-    appendAttribute(out, "font-size", svgNumber(fontSize));
-    appendAttribute(out, "text-anchor", anchor->second);
-    appendAttribute(out, "fill", layer.contains("color") ? colorOf(layer, "color") : kTextColor);
-    out += '>';
-    if (layer.contains("outline")) {
-        out += R"(<g stroke-linejoin="round")";
-        appendAttribute(out, "stroke", colorOf(layer, "outline"));
-        appendAttribute(out, "stroke-width", svgNumber(fontSize * kOutlineWidth));
-        out += '>' + lines + "</g>";
-    }
-    out += lines + "</g>";
-}
-
 void writeShown(Svg& svg, const Json& layer, const Variation& variation, const Studio& studio) {
     if (layer.contains("use")) return writeDrawing(svg, layer, variation, studio);
-    if (layer.contains("text")) return writeText(svg.body, layer);
+    if (layer.contains("text")) {
+        checkLayerKeys(layer, {"text", "fontSize", "color", "outline", "align", "lineHeight"});
+        return writeText(svg.body, layer);
+    }
     if (layer.contains("layers")) {
         checkLayerKeys(layer, {"layers"});
         for (const Json& inner : layer["layers"]) writeLayer(svg, inner, variation, studio);
@@ -197,14 +150,6 @@ void writeLayer(Svg& svg, const Json& layer, Variation variation, const Studio& 
     svg.body += '>';
     writeShown(svg, layer, variation, studio);
     svg.body += "</g>";
-}
-
-std::string colorOf(const Json& object, const std::string& key) {
-    const Json& color = required(object, key);
-    if (!color.is_string() || !isHexColor(color.get<std::string>())) {
-        throw Error('"' + key + "\" takes a colour such as \"#fffaf0\", not " + color.dump());
-    }
-    return color;
 }
 
 }  // namespace bake

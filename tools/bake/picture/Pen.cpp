@@ -1,6 +1,7 @@
 #include "tools/bake/picture/Pen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/bake/picture/Codec.h"
+#include "tools/bake/picture/Color.h"
 #include "tools/bake/picture/Layer.h"
 
 namespace bake {
@@ -29,6 +30,11 @@ std::string backgroundOver(const std::array<double, 4>& view, const std::string&
 
 }  // namespace
 
+Json layerOfRecipe(Json recipe) {
+    for (const char* key : {"size", "view", "density", "page", "crop", "background"}) recipe.erase(key);
+    return recipe;
+}
+
 Picture flatten(const Json& recipe, const Studio& studio) {
     const auto [width, height] = numbers<2>(recipe, "size");
     const double density = recipe.value("density", 1.0);
@@ -39,11 +45,9 @@ Picture flatten(const Json& recipe, const Studio& studio) {
 
     Svg svg;
     if (recipe.contains("background")) svg.body = backgroundOver(view, colorOf(recipe, "background"));
-    Json layer = recipe;
-    for (const char* key : {"size", "view", "density", "page", "crop", "background"}) layer.erase(key);
     Variation variation;
     variation.scale = std::sqrt(width / view[2] * height / view[3]);
-    writeLayer(svg, layer, variation, studio);
+    writeLayer(svg, layerOfRecipe(recipe), variation, studio);
     picture.svg = svg.document(picture.width, picture.height, view[0], view[1], view[2], view[3]);
     return picture;
 }

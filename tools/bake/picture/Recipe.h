@@ -26,6 +26,9 @@ struct Picture {
     Image render() const { return renderSvg(svg, width, height); }
 };
 
+/// A recipe without the keys that describe its picture: the layer that it shows.
+Json layerOfRecipe(Json recipe);
+
 Picture flatten(const Json& recipe, const Studio& studio);
 
 /// The PNG or JPEG file that `path` asks for.

@@ -53,8 +53,8 @@ std::string ungroupedClip(const std::string& markup) {
     pugi::xml_node clip = document.select_node("//clipPath").node();
     while (const pugi::xml_node group = clip.child("g")) {
         while (pugi::xml_node child = group.first_child()) {
-            const std::string transform =
-                std::string(group.attribute("transform").value()) + ' ' + child.attribute("transform").value();
+            const std::string transform = std::string(group.attribute("transform").value()) + ' ' +
+                                          child.attribute("transform").value();
             child.remove_attribute("transform");
             if (transform != " ") child.append_attribute("transform") = transform.c_str();
             if (!child.attribute("clip-rule")) child.append_copy(group.attribute("clip-rule"));
@@ -65,12 +65,6 @@ std::string ungroupedClip(const std::string& markup) {
     std::ostringstream out;
     document.print(out, "", pugi::format_raw);
     return out.str();
-}
-
-bool isHexColor(std::string_view text) {
-    const size_t size = text.size();
-    return (size == 4 || size == 5 || size == 7 || size == 9) && text[0] == '#' &&
-           text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
 }
 
 }  // namespace bake

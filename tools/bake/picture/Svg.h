@@ -30,7 +30,4 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
 /// Dissolves the groups inside the <clipPath> in `markup`, which may only hold shapes.
 std::string ungroupedClip(const std::string& markup);
 
-/// Whether `text` is "#rgb" or "#rrggbb", with or without an alpha.
-bool isHexColor(std::string_view text);
-
 }  // namespace bake

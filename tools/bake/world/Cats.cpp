@@ -28,8 +28,6 @@ const View kStageView{"main", kCatUnit, 1};
 const View kViews[] = {
     kStageView, {"sub", kCatUnit* kSubScale, 1}, {"zoom", kCatUnit* kCloseUpScale / kZoomScale, kZoomScale}};
 
-std::string twoDigits(size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 // Each cat keeps its own time, or those of one temper would blink and wag in step.
 double beatOf(int id) { return (100 + (id - 1) % 11 * 3) / 1000.0; }
 

@@ -3,6 +3,7 @@
 #include "tools/bake/world/FoodPanels.h"
 #include "tools/bake/world/Rules.h"
 #include "tools/bake/world/Shop.h"
+#include "tools/bake/world/StageLayers.h"
 #include "tools/bake/world/Views.h"
 
 namespace bake {
@@ -56,8 +57,10 @@ Request readRequest(const Stages& stages, const Arguments& arguments) {
         const std::string value = arguments[i].substr(equals + 1);
         if (name == "time") {
             options["time"] = value;
-        } else if (name == "cats" || name == "boxes") {
-            (name == "cats" ? request.cats : request.boxes) = value != "0";
+        } else if (name == "cats") {
+            request.cats = value != "0";
+        } else if (name == "boxes") {
+            request.boxes = value != "0";
         } else if (name == "all") {
             for (const Category& category : request.stage.categories) {
                 options["items"].emplace(category.key,
@@ -69,14 +72,6 @@ Request readRequest(const Stages& stages, const Arguments& arguments) {
     }
     request.furnishing = readFurnishing(request.stage, options);
     return request;
-}
-
-Json furnishedStage(const Plan& plan, const Stage& stage, const Furnishing& furnishing, bool cats) {
-    Json layers = stageLayers(stage, furnishing, plan);
-    for (const Resident& cat : stage.cats) {
-        if (cats) layers.push_back(catLayer(cat, cat.at));
-    }
-    return {{"layers", std::move(layers)}, {"clip", kStageBox}};
 }
 
 void markStage(Json& layers, const Stage& stage) {
@@ -142,12 +137,13 @@ std::string priceOf(const Item& item) {
 }
 
 Json itemsPage(const Stages& stages, const Arguments& arguments) {
-    const Arguments keys(arguments.begin() + !arguments.empty(), arguments.end());
+    const Stage& stage = stageAskedFor(stages, arguments);
+    const Arguments keys(arguments.begin() + 1, arguments.end());
     const size_t columns = keys.empty() ? 12 : 6;
     const Spot cell{kIconBox.width + kGap, kIconBox.height + 60};
     Json layers = Json::array();
     size_t rows = 0;
-    for (const Category& category : stageAskedFor(stages, arguments).categories) {
+    for (const Category& category : stage.categories) {
         if (!keys.empty() && !std::ranges::count(keys, category.key)) continue;
         for (size_t i = 0; i < category.items.size(); ++i) {
             const Item& item = category.items[i];
@@ -163,25 +159,9 @@ Json itemsPage(const Stages& stages, const Arguments& arguments) {
     return page(columns * cell.x, rows * cell.y, std::move(layers));
 }
 
-Json itemLayer(const Stages& stages, const std::string& path) {
-    const size_t first = path.find('/');
-    const size_t last = path.rfind('/');
-    const Stage& stage = stageNamed(stages, path.substr(0, first));
-    const Category* category = stage.category(path.substr(first + 1, last - first - 1));
-    if (!category) throw Error("there is no item \"" + path + '"');
-    return category->item(std::stoi(path.substr(last + 1))).layer;
-}
-
 }  // namespace
 
 void planStagePreviews(Plan& plan, std::shared_ptr<const Stages> stages) {
-    plan.addLayerKind("item",
-                      {{}, [stages](const Json& layer) { return itemLayer(*stages, layer["item"]); }});
-    plan.addLayerKind("stage", {{"time", "items", "cats"}, [stages, &plan](const Json& layer) {
-                                    const Stage& stage = stageNamed(*stages, layer["stage"]);
-                                    return furnishedStage(plan, stage, readFurnishing(stage, layer),
-                                                          layer.value("cats", false));
-                                }});
     plan.addPreview("stage",
                     {std::string(kOptions) + " [boxes=1]", [stages, &plan](const Arguments& arguments) {
                          return stagePage(plan, readRequest(*stages, arguments));

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-/// Adds the layers "item" and "stage", and the commands "stage", "closeups" and "items".
+/// Adds the commands "stage", "closeups" and "items".
 void planStagePreviews(Plan& plan, std::shared_ptr<const Stages> stages);
 
 }  // namespace bake

@@ -52,7 +52,7 @@ void planQuiz(Plan& plan) {
                 answers["answer_" + number] = rightAnswer(question);
 
                 // A page each, so that a quiz loads only the picture that it shows.
-                const std::string name = (number.size() < 2 ? "quiz_0" : "quiz_") + number;
+                const std::string name = "quiz_" + twoDigits(answers.size());
                 Json card = filledIn(required(quiz, "card"), question);
                 card["page"] = name;
                 plan.addFrame("res/quiz.plist", "question/" + name + ".png", card);

@@ -4,8 +4,7 @@
 
 namespace bake {
 
-/// Puts each of the quiz's questions on a card of the quiz's sheet, and its right answer into the quiz's
-/// table.
+/// Puts each question on a card of the quiz's sheet, and its right answer into the quiz's table.
 void planQuiz(Plan& plan);
 
 }  // namespace bake

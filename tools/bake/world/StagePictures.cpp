@@ -91,8 +91,7 @@ Json planSubPictures(Plan& plan, const Stage& stage, const SubStage& sub) {
         const std::string sheet = entries.empty() ? commonSheetOf(sub.id).value_or(ownSheet) : ownSheet;
         entries.push_back(
             planBackdrop(plan, backdrop, prefix, [&](const std::string& name, const Json& layer) {
-                // Only one variant shows at a time, so each has a page of its own and the rest are never
-                // loaded.
+                // A page each, since only one variant shows at a time.
                 Json recipe = window.recipe(layer);
                 recipe["page"] = std::to_string(sub.id) + "_" + stemOf(name);
                 plan.addFrame(sheet, prefix + name, recipe);
@@ -116,7 +115,7 @@ Json planCloseUpPictures(Plan& plan, const Stage& stage, const Resident& cat, Do
     };
     for (const auto& [name, layer] : cat.closeUpFiles.items()) add(name, layer);
 
-    const std::string prefix = (cat.id < 10 ? "zoom0" : "zoom") + std::to_string(cat.id) + "_";
+    const std::string prefix = "zoom" + twoDigits(cat.id) + "_";
     Json entries = Json::array();
     for (const Backdrop& backdrop : backdropsIn(stage, window)) {
         entries.push_back(

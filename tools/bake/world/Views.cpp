@@ -1,5 +1,7 @@
 #include "tools/bake/world/Views.h"
 
+#include "tools/bake/picture/Recipe.h"
+
 #include <cmath>
 
 namespace bake {
@@ -31,14 +33,6 @@ void visitShown(const std::vector<Prop>& props, bool onStage, const std::functio
         visit(prop);
         visitShown(prop.children, onStage, visit);
     }
-}
-
-const Json* plannedRecipe(const Plan& plan, const std::string& name) {
-    if (plan.pictures().contains(name)) return &plan.pictures().at(name).json;
-    for (const auto& [sheet, frames] : plan.sheets()) {
-        if (frames.contains(name)) return &frames.at(name).json;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -145,18 +139,16 @@ Json catLayer(const Resident& cat, Spot feet) {
 }
 
 Json plannedLayer(const Plan& plan, const std::string& name, Spot middle) {
-    const Json* recipe = plannedRecipe(plan, name);
+    const Json* recipe = plan.findRecipe(name);
     if (!recipe) return group(Json::array());
     const Box size = plannedBox(plan, name);
     const Box view = recipe->value("view", size);
     const Box place = Box::around(middle, size.width, size.height);
-    Json layer = *recipe;
-    for (const char* key : {"size", "view", "density", "page", "crop", "background"}) layer.erase(key);
-    return Window{view, size.width / view.width}.layer(std::move(layer), {place.x, place.y});
+    return Window{view, size.width / view.width}.layer(layerOfRecipe(*recipe), {place.x, place.y});
 }
 
 Box plannedBox(const Plan& plan, const std::string& name) {
-    const Json* recipe = plannedRecipe(plan, name);
+    const Json* recipe = plan.findRecipe(name);
     if (!recipe) throw Error("there is no picture \"" + name + '"');
     const auto [width, height] = numbers<2>(*recipe, "size");
     return {0, 0, width, height};

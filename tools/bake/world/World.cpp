@@ -5,6 +5,7 @@
 #include "tools/bake/world/Previews.h"
 #include "tools/bake/world/Rules.h"
 #include "tools/bake/world/Shop.h"
+#include "tools/bake/world/StageLayers.h"
 #include "tools/bake/world/StageLayout.h"
 #include "tools/bake/world/StagePictures.h"
 
@@ -70,6 +71,7 @@ Json backstage(const CatInfos& infos) {
 
 void planWorld(Plan& plan) {
     const auto stages = std::make_shared<const Stages>(readStages(plan));
+    planStageLayers(plan, stages);
     planStagePreviews(plan, stages);
     const CatInfos infos = planCats(plan, stancesOf(*stages));
 
