@@ -124,7 +124,7 @@ std::vector<DialogCase> dialogCases() {
 }
 
 DialogCase closeUpCase(int catId) {
-    return {"close-up of cat " + std::to_string(catId), (catId - 1) / kCatsPerStage + 1,
+    return {"close-up of cat " + std::to_string(catId), stageOfCat(catId),
             [catId] { return ZoomDialogCreator::createLayer(catId); }, catId};
 }
 

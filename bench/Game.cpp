@@ -1,11 +1,8 @@
 #include "bench/Game.h"
 
-#include "Classes/common/Unpacking.h"
 #include "Classes/dialogs/shop/ItemCategory.h"
 #include "Classes/scenes/MainScene.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
-#include "engine/storage/Files.h"
 
 using namespace engine;
 using namespace common;
@@ -25,15 +22,6 @@ Game::Game() {
                 data.setInteriorItem(stageNo, category.key(), itemNo, true);
             data.setInteriorItemSettingNo(stageNo, category.key(), category.itemCount());
         }
-    }
-}
-
-void Game::installPackages(const std::vector<int>& packages) {
-    for (const int package : packages) {
-        const std::string archive =
-            files::read(format(MOSSBELL_BAKED_DIR "/packages/package%d.zip", package));
-        if (!unpackPackage(Common::getDownloadPackage(package), archive))
-            throw std::runtime_error("a package cannot be unpacked");
     }
 }
 
@@ -59,7 +47,7 @@ void Game::rest() {
 }
 
 void Game::closeDialogs() {
-    for (ModalLayer* dialog : player.all<ModalLayer>()) dialog->hide();
+    player.dismissDialogs();
     runFrame();
 }
 

@@ -12,10 +12,10 @@ public:
 
     using GameTest::data;
     using GameTest::host;
+    using GameTest::installPackages;
     using GameTest::player;
+    using GameTest::scene;
 
-    /// Puts the downloaded close-up pictures in place.
-    void installPackages(const std::vector<int>& packages);
     /// Launches anew, with empty caches, and shows the stage.
     void start(int stageNo);
     /// Replaces the scene as the stage buttons do, and shows it.

@@ -1,6 +1,5 @@
 #include "Classes/characters/Character.h"
 #include "Classes/characters/MainCharaButton.h"
-#include "Classes/scenes/MainScene.h"
 #include "bench/Dialogs.h"
 #include "bench/Rasteriser.h"
 #include "bench/Report.h"
@@ -68,7 +67,7 @@ void measurePawTap(benchmark::State& state) {
     Game game;
     game.data.setNeedTapCount(kCatsPerStage, 0);
     game.start(1);
-    MainScene::running()->butterflyLayer->setVisible(false);
+    game.scene().butterflyLayer->setVisible(false);
     measureTaps(state, Row::PawTap, game, game.player.find<MainCharaButton>(), saved::kNeedTapCount,
                 kCatsPerStage);
 }

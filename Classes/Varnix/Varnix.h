@@ -24,6 +24,9 @@ public:
     static constexpr int kUnreadableReply = 600;
     static constexpr int kNoReply = 601;
 
+    /// The release status under which no other app is advertised and no reward is promised for a review.
+    static constexpr int kPlainRelease = 1;
+
     static Varnix* getInstance();
     /// Back to the state of a fresh process.
     static void reset();

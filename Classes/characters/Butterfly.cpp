@@ -5,11 +5,11 @@
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/bonus/Prize.h"
 #include "Classes/scenes/MainScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Chance.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Notifications.h"
 
 using namespace engine;
 using namespace common;
@@ -53,14 +53,8 @@ void Butterfly::touchEvent() {
     trace("touchEvent");
     Sounds::playSE(sound::kButterfly);
     DataManager& data = *DataManager::getInstance();
-    if (kind_ == ButterflyKind::Gold) {
-        data.addPoint(1);
-        data.addCustomerTapCount(kRareButterfly, 1);
-    } else {
-        data.addMoney(1);
-        data.addCustomerTapCount(kNormalButterfly, 1);
-    }
-    notifications::post(notice::kPointUpdate);
+    data.addCustomerTapCount(kind_ == ButterflyKind::Gold ? kRareButterfly : kNormalButterfly, 1);
+    pay({kind_, 1});
 
     MainScene& scene = *MainScene::running();
     data.setNowCustomerTouchedTime(scene.stageNo);

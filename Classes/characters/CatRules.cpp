@@ -40,12 +40,28 @@ int pawTapValue() {
 }
 
 Closeness closenessAfter(int taps) {
-    for (int marks = 0; marks < Closeness::kLevels; ++marks) {
-        const int from = Common::getPicBookOpenTotalTapCount(marks);
-        const int to = Common::getPicBookOpenTotalTapCount(marks + 1);
-        if (taps <= to) return {marks, percentOf(taps - from, to - from)};
+    for (int level = 0; level < kPicBookLevels; ++level) {
+        const int from = Common::getPicBookOpenTotalTapCount(level);
+        const int to = Common::getPicBookOpenTotalTapCount(level + 1);
+        if (taps <= to) return {level, percentOf(taps - from, to - from)};
     }
-    return {Closeness::kLevels, percentOf(taps, Common::getPicBookOpenTotalTapCount(Closeness::kLevels))};
+    return {kPicBookLevels, percentOf(taps, Common::getPicBookOpenTotalTapCount(kPicBookLevels))};
+}
+
+Closeness closenessAfterViews(int views) {
+    for (int level = 0; level < kPicBookLevels; ++level) {
+        const int from = Common::getPicBookOpenTotalMovieCount(level);
+        const int to = Common::getPicBookOpenTotalMovieCount(level + 1);
+        if (views <= to) return {level, (std::max(views, from) - from) * 100.0f / (to - from)};
+    }
+    return {kPicBookLevels, 100};
+}
+
+Closeness closenessAtRest(int views) {
+    const Closeness reached = closenessAfterViews(views);
+    if (!reached.completesLevel()) return reached;
+    const int next = reached.level + 1;
+    return {next, next == kPicBookLevels ? 100.0f : 0.0f};
 }
 
 }  // namespace cats

@@ -18,17 +18,21 @@ int daysOfFood(const CharaInfo& charaInfo);
 /// What a tap on a paw-print counter is worth now: 1, doubled on the bonus day and again after a video.
 int pawTapValue();
 
-/// What the closeness gauge shows for a number of close-up taps.
+/// What a heart gauge shows.
 struct Closeness {
-    /// The levels that lie behind, from 0 to kLevels.
-    int marks = 0;
-    /// How full the next level is; more than 100 once none is left.
+    /// The levels that lie behind, from 0 to kPicBookLevels.
+    int level = 0;
+    /// How full the next level is; 100 or more once none is left.
     float percent = 0;
 
-    static constexpr int kLevels = 3;
-    bool completesLevel() const { return marks < kLevels && percent == 100; }
+    bool completesLevel() const { return level < common::kPicBookLevels && percent == 100; }
 };
 
+/// A cat's, by its close-up taps.
 Closeness closenessAfter(int taps);
+/// A movie character's, just after a video: a level that this one completes shows as full.
+Closeness closenessAfterViews(int views);
+/// The same at rest: a level that is complete shows as the next one, empty.
+Closeness closenessAtRest(int views);
 
 }  // namespace cats

@@ -75,7 +75,7 @@ bool Character::init(CharaId charaId, CharaInfo charaInfo, Vec2 position, float 
     setTag(charaId);
     setScale(scale);
     setPosition(position);
-    if (charaId <= kLastCatId) {
+    if (!isMovieCharacter(charaId)) {
         log("キャラPLIST読み込み:%d", charaId);
         frames::addSheet(sheet());
     }
@@ -117,11 +117,17 @@ void Character::setMotion(std::string key, bool repeat) {
     chooseNextMotion(repeat);
 
     ActionPtr once = act::animate(animation());
-    if (viewType_ == CharaViewType::Stage) return runAction(act::repeatForever(std::move(once)));
+    if (viewType_ == CharaViewType::Stage) {
+        runAction(act::repeatForever(std::move(once)));
+        return;
+    }
     runAction(act::sequence(std::move(once), act::call([this] { onMotionFinished(); })));
-    if (viewType_ == CharaViewType::CloseUp) return updateContinuityWindow();
-    timeIdleVoice();
-    startOnaraEvent();
+    if (viewType_ == CharaViewType::CloseUp) {
+        updateContinuityWindow();
+    } else {
+        timeIdleVoice();
+        startOnaraEvent();
+    }
 }
 
 std::string Character::sheet() const { return format("res/characters/character_%d.plist", charaId_); }

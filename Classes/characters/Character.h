@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 
+/// Where a cat is shown. Each view has motions and pictures of its own.
 enum class CharaViewType { Stage = 1, SubStage, CloseUp };
 
 /// The keys of the motions that the code knows. Any other is reached through a cat's motion table.

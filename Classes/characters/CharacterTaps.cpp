@@ -77,7 +77,8 @@ void Character::zoomTouchEvent() {
         if (!petted) return interruptWith(nextTapKey_, false);
         if (++continuityCount_ > 2) interruptWith(petted->asString(), true);
     } else if (motionKey_ == motion::kContinuity) {
-        log("連続タップモーション中 :%d", ++continuityCount_);
+        ++continuityCount_;
+        log("連続タップモーション中 :%d", continuityCount_);
         tutorial::advanceAt(tutorial::kPetQuickly, 2);
     } else if (continuityWindowOpen_ && ++continuityCount_ > 1) {
         interruptWith(continuityKey_, true);

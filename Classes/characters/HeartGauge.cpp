@@ -1,12 +1,14 @@
 #include "Classes/characters/HeartGauge.h"
 
+#include "Classes/common/Labels.h"
+
 using namespace engine;
 
 HeartGauge::HeartGauge(Node& holder)
     : frame_(holder.child<Sprite>("imgHeartFrame")),
       lamps_(holder.child("points")),
       bar_(frame_.addChild(ProgressBar::create("heart_gage.png", ProgressBar::From::Bottom))),
-      label_(frame_.addChild(Label::create("fonts/main.fnt", "0%"))) {
+      label_(frame_.addChild(Label::create(common::kMainFont, "0%"))) {
     bar_.setPosition(frame_.contentSize().center());
     bar_.setPercentage(1);
     label_.setName("labelPercent");

@@ -7,6 +7,7 @@
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/dialogs/general/PicBook.h"
 #include "Classes/scenes/MainScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Text.h"
@@ -17,7 +18,6 @@ using namespace common;
 
 namespace {
 
-constexpr CharaId kTutorialCat = 1;
 /// The tutorial lets the player tap this often before it goes on explaining.
 constexpr int kTutorialFirstTaps = 5;
 constexpr Size kDigitSize{20, 22};
@@ -64,7 +64,7 @@ void MainCharaButton::setTapCount() {
 }
 
 void MainCharaButton::touchEvent() {
-    if (tutorial::isRunning() && id_ != kTutorialCat) return;
+    if (tutorial::isRunning() && id_ != tutorial::kCat) return;
     const int value = cats::pawTapValue();
     advanceTutorial(value);
 
@@ -113,6 +113,5 @@ void MainCharaButton::welcomeCat() const {
     data.setIsLeavingHome(id_, false);
     if (away_) return;
     data.setCharacterOpenTime(id_, Common::getNowTime());
-    data.setReadedPicBook(id_, kPicBookParts[0], kPicBookNew);
-    notifications::post(notice::kShowMenuBadge);
+    picbook::markNew(id_, 0);
 }

@@ -17,8 +17,9 @@ using namespace common;
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
+constexpr CharaId kCatByTheFence = 21;
 
-/// One tree reaches over the fence behind cat 21.
+/// One tree reaches over the fence behind that cat.
 void addTreeOverFence(Node& backdrop, StageNo stageNo) {
     constexpr int kOverhangingTree = 5;
     log("キャラ21でフェンス");
@@ -99,7 +100,7 @@ void ZoomDialog::setImgs() {
         log("レイヤー画像タイプ:%s", image.type().c_str());
         for (const std::string& path : image.paths(StageImage::View::CloseUp, stageNo, division))
             addToBackdrop(backdrop, image.name(), path, kTopLeft);
-        if (charaId_ == 21 && image.isCollection() && image.name() == "fence")
+        if (charaId_ == kCatByTheFence && image.isCollection() && image.name() == "fence")
             addTreeOverFence(backdrop, stageNo);
     }
 }

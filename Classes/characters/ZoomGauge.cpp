@@ -1,15 +1,14 @@
 #include "Classes/characters/CatRules.h"
 #include "Classes/characters/ZoomDialog.h"
 #include "Classes/common/DataManager.h"
-#include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/ReviewDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/dialogs/general/PicBook.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Chance.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Notifications.h"
 
 using namespace engine;
 using namespace common;
@@ -27,29 +26,27 @@ void ZoomDialog::setHearts() {
     trace("setHearts");
     const int taps = DataManager::getInstance()->getCharacterTapCount(charaId_);
     const cats::Closeness closeness = cats::closenessAfter(taps);
-    if (closeness.marks < cats::Closeness::kLevels) {
-        log("%d段階", closeness.marks + 1);
+    if (closeness.level < kPicBookLevels) {
+        log("%d段階", closeness.level + 1);
     } else {
         log("全部開放");
     }
     log("点击数:%d per:%f", taps, closeness.percent);
-    gauge_->lightLamps(closeness.marks);
+    gauge_->lightLamps(closeness.level);
     gauge_->setPercentage(closeness.percent);
-    if (closeness.completesLevel()) completeLevel(closeness.marks + 1);
+    if (closeness.completesLevel()) completeLevel(closeness.level + 1);
 }
 
 void ZoomDialog::completeLevel(int level) {
     Sounds::playSE(sound::kPicBookUpdate);
-    if (level == cats::Closeness::kLevels && !saved::kReviewDialog100.get()) {
+    if (level == kPicBookLevels && !saved::kReviewDialog100.get()) {
         saved::kReviewDialog100.set(true);
         ReviewDialogCreator::createLayer()->showPriority();
     }
     CommonDialogCreator::createLayer(message::kPicBookNew)->showPriority();
-    DataManager& data = *DataManager::getInstance();
-    data.setReadedPicBook(charaId_, kPicBookParts[level], kPicBookNew);
-    notifications::post(notice::kShowMenuBadge);
+    picbook::markNew(charaId_, level);
     // One more tap takes the count off the threshold, so that the level completes only once.
-    data.addCharacterTapCount(charaId_, 1);
+    DataManager::getInstance()->addCharacterTapCount(charaId_, 1);
     setHearts();
     tutorial::advanceAt(tutorial::kFillGauge);
 }

@@ -57,6 +57,10 @@ bool Common::init(const std::string& roomFile) {
 
 const RoomInfo& Common::getRoomInfo(int roomNo) { return getInstance()->roomMap_.at(roomNo).asMap(); }
 
+CharaId Common::lastCharaId() {
+    return std::max(kLastCharaId, static_cast<int>(getInstance()->charaInfoMap.size()));
+}
+
 CharaInfo Common::getCharaInfo(CharaId id) {
     const Value* info = getInstance()->charaInfoMap.find(id);
     return info ? info->asMap() : ValueMap();

@@ -34,6 +34,8 @@ public:
     using Layer::init;
     /// Room 1 to 3 is that stage, with its "main" and "subs"; room 4 is none.
     static const RoomInfo& getRoomInfo(int roomNo);
+    /// The highest id: kLastCharaId, unless cats have been added.
+    static CharaId lastCharaId();
     /// Empty for an unknown id.
     static CharaInfo getCharaInfo(CharaId id);
     /// The days that one feeding lasts.

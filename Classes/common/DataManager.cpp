@@ -48,7 +48,7 @@ bool DataManager::init() {
 }
 
 bool DataManager::hasInteriorItem(StageNo stageNo, std::string_view category, int itemNo) const {
-    return itemNo == 1 || saved::kHasInteriorItem.get(stageNo, category, itemNo);
+    return itemNo == kDefaultItem || saved::kHasInteriorItem.get(stageNo, category, itemNo);
 }
 
 bool DataManager::unReadedPicBook(CharaId id, PicBookPart part) const {
@@ -56,7 +56,7 @@ bool DataManager::unReadedPicBook(CharaId id, PicBookPart part) const {
 }
 
 bool DataManager::mustShowBadge() const {
-    for (CharaId id = 1; id <= kLastCharaId; ++id) {
+    for (CharaId id = 1; id <= Common::lastCharaId(); ++id) {
         for (const char* part : kPicBookParts) {
             if (unReadedPicBook(id, part)) return true;
         }

@@ -23,7 +23,7 @@ public:
     void setInteriorItem(StageNo stageNo, std::string_view category, int itemNo, bool value) {
         saved::kHasInteriorItem.set(stageNo, category, itemNo, value);
     }
-    /// Item 1 of every category is always owned.
+    /// The default item of every category is always owned.
     bool hasInteriorItem(StageNo stageNo, std::string_view category, int itemNo) const;
     int getInteriorItemSettingNo(StageNo stageNo, std::string_view category) const {
         return saved::kInteriorItemSettingNo.get(stageNo, category);

@@ -9,7 +9,7 @@ namespace engine {
 class ValueMap;
 }
 
-/// 1 to 30 are the cats, ten a stage; 31 and 32 are the movie characters.
+/// 1 to 30 are the cats, ten a stage; 31 and 32 are the movie characters. Further cats go on from 33.
 using CharaId = int;
 /// 1 is the room, 2 the living room, 3 the garden.
 using StageNo = int;
@@ -47,17 +47,20 @@ inline constexpr char kSpacerPicture[] = "res/spacer.png";
 
 constexpr CharaId kLastCatId = 30;
 constexpr CharaId kLastCharaId = 32;
-constexpr int kCatsPerStage = 10;
 
 constexpr int kStageCount = 3;
+
+constexpr bool isMovieCharacter(CharaId id) { return id > kLastCatId && id <= kLastCharaId; }
 /// A saved stage number as one that exists: the room, unless it is 1 to 3.
 constexpr StageNo validStage(int stageNo) { return stageNo >= 1 && stageNo <= kStageCount ? stageNo : 1; }
-constexpr CharaId firstCatOfStage(StageNo stageNo) { return (validStage(stageNo) - 1) * kCatsPerStage + 1; }
 
 constexpr int kSubStagesPerStage = 3;
 constexpr SubLayerNo firstSubStageOf(StageNo stageNo) {
     return (validStage(stageNo) - 1) * kSubStagesPerStage + 1;
 }
+
+/// The item of each category that the player starts with. It is never sold.
+constexpr int kDefaultItem = 1;
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kBonusIntervalSeconds = 120;
@@ -71,6 +74,8 @@ enum Weekday { kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSatu
 /// The debug weekday that leaves the calendar alone.
 constexpr int kRealWeekday = 100;
 
+/// The levels of closeness, each of which opens a line of a picture-book page.
+constexpr int kPicBookLevels = 3;
 /// The parts of a picture-book page: its opening, then one for each level.
 inline constexpr const char* kPicBookParts[] = {"open", "1", "2", "3"};
 enum PicBookState { kPicBookUnseen, kPicBookNew, kPicBookRead };

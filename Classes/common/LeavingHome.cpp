@@ -11,7 +11,8 @@ namespace {
 
 std::vector<CharaId> hungryCatsAtHome(const DataManager& data) {
     std::vector<CharaId> ids;
-    for (CharaId id = 1; id <= kLastCatId; ++id) {
+    for (CharaId id = 1; id <= Common::lastCharaId(); ++id) {
+        if (isMovieCharacter(id)) continue;
         const int foodMax = Common::foodMax(Common::getInstance()->charaInfoMap.at(id).asMap());
         const bool atHome = data.getCharacterOpenTime(id) > 0 && !data.isLeavingHome(id);
         if (atHome && data.getLeaveHomeRemainingTime(id, foodMax) == 0) ids.push_back(id);

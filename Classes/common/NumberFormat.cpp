@@ -9,7 +9,7 @@ namespace {
 std::string withCommas(std::string number) {
     if (number.starts_with('-')) return number;
     std::size_t position = std::min(number.find('.'), number.size());
-    while (position > 3) number.insert(position -= 3, 1, ',');
+    for (; position > 3; position -= 3) number.insert(position - 3, 1, ',');
     return number;
 }
 

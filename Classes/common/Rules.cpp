@@ -10,7 +10,6 @@ using namespace engine;
 namespace common {
 namespace {
 
-constexpr int kPicBookLevels = 3;
 constexpr int kOtherApps = 3;
 
 int picBookTaps(int normally) {

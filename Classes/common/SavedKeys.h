@@ -10,9 +10,10 @@ namespace saved {
 // Stages and their interior
 inline constexpr Key<int> kMainStageType{"main_stage_type", 1};
 inline constexpr Key<int, int> kSubLayerNo{"sub_layer_no_type%d"};  // stage
-inline constexpr Key<bool, int, Text, int> kHasInteriorItem{
-    "has_interior_item_%d_%s_%d"};                                             // stage, category, item
-inline constexpr Key<int, int, Text> kInteriorItemSettingNo{"stage%d_%s", 1};  // stage, category
+/// By stage, category and item.
+inline constexpr Key<bool, int, Text, int> kHasInteriorItem{"has_interior_item_%d_%s_%d"};
+/// By stage and category.
+inline constexpr Key<int, int, Text> kInteriorItemSettingNo{"stage%d_%s", common::kDefaultItem};
 
 // Cats, by id
 inline constexpr Key<int, int> kNeedTapCount{"need_tap_count_%d"};

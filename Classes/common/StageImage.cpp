@@ -37,7 +37,7 @@ const char* timeKey(TimeDivision division) {
 int placedItem(StageNo stageNo, std::string_view category) {
     const int itemNo = DataManager::getInstance()->getInteriorItemSettingNo(stageNo, category);
     const ValueMap* items = itemsOf(stageNo, category);
-    return !items || items->contains(itemNo) ? itemNo : 1;
+    return !items || items->contains(itemNo) ? itemNo : kDefaultItem;
 }
 
 StageImage::StageImage(const Value& entry)

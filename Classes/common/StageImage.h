@@ -12,7 +12,7 @@ namespace common {
 /// "daytime", "evening" or "night", as image entries and the stages' layouts call the times of day.
 const char* timeKey(TimeDivision division);
 
-/// The item placed in a category of a stage; item 1 when the save names one that the category lacks.
+/// The item placed in a category of a stage; the default one when the category lacks the saved one.
 int placedItem(StageNo stageNo, std::string_view category);
 
 /// One entry of the room data's "imgs" and "zoomImgs": a picture that may follow the time of day or the item

@@ -14,8 +14,11 @@ bool isRunning() { return !saved::kTutorialEnd.get(); }
 bool isAt(Step step) { return isRunning() && common::DataManager::getInstance()->getTutorialNo() == step; }
 
 void advance(int delay) {
-    if (delay == 0) return notifications::post(notice::kTutorialNextShow);
-    notifications::postTagged(notice::kTutorialNextShow, delay);
+    if (delay == 0) {
+        notifications::post(notice::kTutorialNextShow);
+    } else {
+        notifications::postTagged(notice::kTutorialNextShow, delay);
+    }
 }
 
 void advanceAt(Step step, int delay) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/common/GameTypes.h"
+
 /// How screens take part in the first-run tutorial. TutorialLayer shows it.
 namespace tutorial {
 
@@ -42,7 +44,11 @@ enum Step {
     kEnd = 54,
 };
 
-/// The tutorial's purchase is one of the items from 2 to this of the first category.
+/// The cat that the tutorial brings home.
+constexpr CharaId kCat = 1;
+/// Its purchase is an item of this category of the room, up to the last that the gift of money pays for.
+constexpr int kCategoryNo = 1;
+constexpr char kCategoryKey[] = "kotatsu";
 constexpr int kLastAffordableItem = 7;
 
 bool isRunning();

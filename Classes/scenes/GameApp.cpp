@@ -19,18 +19,16 @@ constexpr int kLongAbsenceSeconds = 900;
 
 /// Takes back everything that an unfinished tutorial has done, so that each of its steps can be done again.
 void writeFirstRunSave() {
-    constexpr CharaId kFirstCat = 1;
-    constexpr char kCategory[] = "kotatsu";
     auto* data = DataManager::getInstance();
     data->setTutorialNo(tutorial::kFirstStep);
-    data->setNeedTapCount(kFirstCat, 0);
-    data->setCharacterTapCount(kFirstCat, 0);
-    data->setCharacterOpenTime(kFirstCat, 0);
-    data->setIsLeavingHome(kFirstCat, false);
+    data->setNeedTapCount(tutorial::kCat, 0);
+    data->setCharacterTapCount(tutorial::kCat, 0);
+    data->setCharacterOpenTime(tutorial::kCat, 0);
+    data->setIsLeavingHome(tutorial::kCat, false);
     data->setMoney(0);
-    for (int item = 2; item <= tutorial::kLastAffordableItem; ++item)
-        data->setInteriorItem(1, kCategory, item, false);
-    data->setInteriorItemSettingNo(1, kCategory, 1);
+    for (int item = kDefaultItem + 1; item <= tutorial::kLastAffordableItem; ++item)
+        data->setInteriorItem(1, tutorial::kCategoryKey, item, false);
+    data->setInteriorItemSettingNo(1, tutorial::kCategoryKey, kDefaultItem);
 }
 
 }  // namespace
@@ -74,8 +72,7 @@ void GameApp::onEnteringForeground() {
     log("游戏再开");
 
     const std::int64_t away = std::int64_t{Common::getNowTime()} - saved::kLastPlayingGame.get();
-    // The tutorial needs the dialogs that are open, and a cold start that has not begun needs to load its
-    // sheets.
+    // The tutorial needs its open dialogs, and a cold start that has not begun has yet to load its sheets.
     if (away >= kLongAbsenceSeconds && !tutorial::isRunning() && director.runningScene()) {
         log("900秒以上経過なので家出チェック");
         director.replaceScene(

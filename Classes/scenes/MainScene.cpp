@@ -7,7 +7,7 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
-#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
+#include "Classes/dialogs/bonus/Prize.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/FlyerDialog.h"
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
@@ -18,14 +18,13 @@
 #include "Classes/scenes/MainUILayer.h"
 #include "Classes/scenes/SceneParts.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Notifications.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-constexpr int kIncentivePoints = 10;
+constexpr Prize kIncentivePrize{ButterflyKind::Gold, 10};
 constexpr float kIncentiveDelay = 2;
 
 RefPtr<Node> createStageLayer(StageNo stageNo) {
@@ -133,16 +132,15 @@ void MainScene::updateCustomerVisit(float) {
 }
 
 void MainScene::movieInsentiveCallback() {
-    if (saved::kMovieCharacterInsentiveType.get() != kPointIncentive)
-        return runAfter(kIncentiveDelay, showTapDoubleDialog);
-    DataManager::getInstance()->addPoint(kIncentivePoints);
-    notifications::post(notice::kPointUpdate);
-    runAfter(kIncentiveDelay, showMovieRewardDialog);
+    if (saved::kMovieCharacterInsentiveType.get() == kPointIncentive) {
+        pay(kIncentivePrize);
+        runAfter(kIncentiveDelay, showMovieRewardDialog);
+    } else {
+        runAfter(kIncentiveDelay, showTapDoubleDialog);
+    }
 }
 
-void MainScene::showMovieRewardDialog() {
-    GoldButterflyDialogCreator::createLayer(ButterflyKind::Gold, kIncentivePoints)->showPriority();
-}
+void MainScene::showMovieRewardDialog() { announce(kIncentivePrize); }
 
 void MainScene::showTapDoubleDialog() {
     CommonDialogCreator::createLayer(message::kMovieInsentiveTapDouble)->showPriority();

@@ -26,8 +26,6 @@ namespace {
 constexpr int kBonusShownFrom = 60;
 /// With this much of the doubling left the bonus countdown starts over, so that no game follows on its heels.
 constexpr int kBonusRestartsAt = 40;
-/// The release status under which the other apps are not advertised.
-constexpr int kReleaseWithoutOtherApps = 1;
 
 bool isBonusGameOpen() {
     const Node* modals = ModalLayer::modals();
@@ -67,7 +65,7 @@ void MainUILayer::onEnter() {
 void MainUILayer::onEnterTransitionDidFinish() {
     TracedLayer::onEnterTransitionDidFinish();
     const int status = Varnix::getReleaseStatus();
-    if (status == kReleaseWithoutOtherApps || status == AD_SETTING_ABSENT)
+    if (status == Varnix::kPlainRelease || status == AD_SETTING_ABSENT)
         child("btnAppBonus").setVisible(false);
     child("btnDebug").setVisible(false);
 }
@@ -143,12 +141,17 @@ void MainUILayer::countDownDoubling(int secondsLeft) {
 void MainUILayer::countDownBonus() {
     DataManager& data = *DataManager::getInstance();
     const int secondsLeft = data.getBonusRemainingTime();
-    if (secondsLeft > kBonusShownFrom) return bonus_.panel->setVisible(false);
+    if (secondsLeft > kBonusShownFrom) {
+        bonus_.panel->setVisible(false);
+        return;
+    }
     bonus_.setSeconds(secondsLeft);
-    if (secondsLeft > 0) return bonus_.panel->setVisible(!isBonusGameOpen());
-
-    data.setLastBonusTime();
-    if (!isBonusGameOpen()) openBonusGame();
+    if (secondsLeft > 0) {
+        bonus_.panel->setVisible(!isBonusGameOpen());
+    } else {
+        data.setLastBonusTime();
+        if (!isBonusGameOpen()) openBonusGame();
+    }
 }
 
 void MainUILayer::switchStage(bool up) {

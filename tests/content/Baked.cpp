@@ -64,13 +64,6 @@ Names framesOf(const std::vector<std::string>& sheets) {
 
 Names coldStartFrames() { return framesOf({std::begin(sheet::kColdStart), std::end(sheet::kColdStart)}); }
 
-std::vector<std::string> sheetsOfSubStage(int sub) {
-    std::vector<std::string> sheets{fillFormat("res/stage/sub_stage_%d.plist", sub)};
-    if (sub <= 2) sheets.push_back("res/stage/sub_stage_1_2_common.plist");
-    if (sub >= 7) sheets.push_back("res/stage/sub_stage_8_9_common.plist");
-    return sheets;
-}
-
 std::string sheetOfCat(int id) { return fillFormat("res/characters/character_%d.plist", id); }
 
 }  // namespace content

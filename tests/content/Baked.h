@@ -42,9 +42,6 @@ Names framesOf(const std::vector<std::string>& sheets);
 /// The frames that are in the cache on every screen.
 Names coldStartFrames();
 
-/// The sheets that the sub stage view loads before it shows that sub stage.
-std::vector<std::string> sheetsOfSubStage(int sub);
-
 std::string sheetOfCat(int id);
 
 }  // namespace content

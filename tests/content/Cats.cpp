@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Classes/common/FillFormat.h"
+#include "Classes/common/Sheets.h"
 #include "tests/content/Baked.h"
 
 using namespace engine;
@@ -141,7 +142,7 @@ TEST_F(Baked, FramesThatOutliveAScreenAreInTheColdStartSheets) {
     // Removing a sheet evicts its frames by name, whichever sheet put them there.
     std::vector<std::string> removed{"res/stage/zoom_common.plist", "res/picturebook/picturebook_like.plist"};
     for (int id = 1; id <= 30; ++id) removed.push_back(sheetOfCat(id));
-    for (int sub = 1; sub <= 9; ++sub) std::ranges::copy(sheetsOfSubStage(sub), std::back_inserter(removed));
+    for (int sub = 1; sub <= 9; ++sub) std::ranges::copy(sheet::ofSubStage(sub), std::back_inserter(removed));
     for (const std::string& name : framesOf(removed)) EXPECT_FALSE(kept.contains(name)) << name;
 }
 

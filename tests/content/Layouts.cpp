@@ -45,19 +45,14 @@ const std::string kEveryStage =
 
 const std::string kOneStage[]{
     "movieCharacter/imgMovieChara31/button imgScenery imgHorrorAnpanman imgHorrorUnderBed imgMainFloor "
-    "imgMainWall "
-    "imgClock/imgHourHand imgClock/imgMinuteHand imgCalendar/imgCalendarTenDigits "
-    "imgCalendar/imgCalendarOneDigits "
-    "imgCalendar/imgCalendarFriday13 imgCurtain imgWallHanging imgElectrical imgBed imgDesk imgBag "
-    "imgGarbagCan "
-    "imgKotatsu imgOnKotatsu imgFlyer/btnFlyer",
+    "imgMainWall imgClock/imgHourHand imgClock/imgMinuteHand imgCalendar/imgCalendarTenDigits "
+    "imgCalendar/imgCalendarOneDigits imgCalendar/imgCalendarFriday13 imgCurtain imgWallHanging "
+    "imgElectrical imgBed imgDesk imgBag imgGarbagCan imgKotatsu imgOnKotatsu imgFlyer/btnFlyer",
     "movieCharacter/imgMovieChara32/button imgHorrorAnpanman imgMainFloor imgMainWall imgCurtain "
     "imgPictureStand/btnHorrorTel imgElectrical imgNextSofa imgSofa imgCushion imgWallItem/imgHorrorTV "
-    "imgTable "
-    "imgZabuton",
+    "imgTable imgZabuton",
     "movieCharacter/imgMovieChara31/button imgGround imgFence imgWood imgCar/imgHorrorGhost imgPlanter "
-    "imgTable "
-    "imgUnderFloor imgHouse imgVeranda"};
+    "imgTable imgUnderFloor imgHouse imgVeranda"};
 
 TEST_F(Layouts, StagesHaveTheNodesThatTheGameLooksUp) {
     for (int stage = 1; stage <= 3; ++stage) {

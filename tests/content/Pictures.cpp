@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "Classes/common/FillFormat.h"
+#include "Classes/common/Sheets.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Archive.h"
 #include "tests/content/Baked.h"
@@ -45,7 +46,7 @@ TEST_F(Pictures, EverySubStageFindsItsFramesInTheSheetsLoadedForIt) {
     for (int stage = 1; stage <= 3; ++stage) {
         for (const Value& sub : room(stage).at("subs").asVector()) {
             subs.push_back(sub.asMap().at("id").asInt());
-            const Names frames = framesOf(sheetsOfSubStage(subs.back()));
+            const Names frames = framesOf(sheet::ofSubStage(subs.back()));
             for (const Value& entry : sub.asMap().at("imgs").asVector()) {
                 for (const std::string& frame : picturesOf(entry, stage))
                     EXPECT_TRUE(frames.contains(frame)) << frame;

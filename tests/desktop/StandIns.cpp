@@ -6,7 +6,6 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/DownloadScene.h"
-#include "Classes/scenes/MainScene.h"
 #include "desktop/Activity.h"
 #include "desktop/Film.h"
 #include "desktop/LocalService.h"
@@ -115,13 +114,13 @@ TEST_F(Desktop, MovieCharacterCountsAFinishedFilmButNotASkippedOne) {
 TEST_F(Desktop, InterstitialHoldsTheSceneUntilOneTapClosesIt) {
     startGame();
     bool ran = false;
-    MainScene::running()->runAfter(0.1f, [&] { ran = true; });
+    scene().runAfter(0.1f, [&] { ran = true; });
     Ads::AdManager::showAllScreenRecommend();
     player.wait(1s);
     host.saveScreen("Activity-interstitial");
     EXPECT_FALSE(ran);
 
-    player.tapAt(player.middleOf(player.find("btnMenu")));
+    player.poke("btnMenu");
     player.wait(1s);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(player.sees<Card>() || player.sees<ModalLayer>());
@@ -136,7 +135,7 @@ TEST_F(Desktop, SharingCopiesTheTextShowsThePathAndAlwaysFinishes) {
     EXPECT_THAT(player.reads("textPath"), testing::EndsWith("/\nscreenshot.png"));
     EXPECT_TRUE(player.sees("textCopied"));
     host.saveScreen("Activity-share");
-    player.tapAt(player.middleOf(player.find("imgOk")));
+    player.poke("imgOk");
 
     clipboardWorks = false;
     player.tap("btnLine");

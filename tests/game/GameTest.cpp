@@ -2,52 +2,16 @@
 
 #include "Classes/common/Endpoints.h"
 #include "Classes/common/ProcessState.h"
-#include "Classes/scenes/GameApp.h"
-#include "Classes/scenes/MainScene.h"
+#include "Classes/common/Unpacking.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace engine;
 using namespace common;
 
-JavaResult ScriptedJava::callStatic(const JavaCall& call) {
-    if (missingMethods.contains(call.method)) return {};
-    calls.push_back(call);
-    if (call.method == "adfurikunCanShowVideo") return {true, videoReady};
-    if (call.method == "isInstalled") return {true, installedApps.contains(call.arguments.at(0))};
-    if (call.method == "getUniqueId") return {true, uniqueId};
-    if (call.method == "getVersionNo") return {true, std::string("1.0")};
-    return {true};
-}
-
-std::vector<std::vector<std::string>> ScriptedJava::callsOf(std::string_view method) const {
-    std::vector<std::vector<std::string>> found;
-    for (const JavaCall& call : calls) {
-        if (call.method == method) found.push_back(call.arguments);
-    }
-    return found;
-}
-
-void GamePlayer::launch() {
-    host_.launch([] {
-        resetProcessState();
-        return std::make_unique<GameApp>();
-    });
-}
-
-void GamePlayer::relaunchAfter(support::Seconds time) {
-    host_.quit();
-    host_.skipTime(time);
-    launch();
-    host_.finishRequests();
-    waitUntil([] { return MainScene::running() != nullptr; });
-}
-
-void GamePlayer::confirm() {
-    wait(0.25s);
-    tap(sees("buttons/btnCenter") ? "buttons/btnCenter" : "buttons/btnLeft");
+void expectUnwrapped(const Label& label) {
+    EXPECT_EQ(label.lineCount(), std::ranges::count(label.text(), '\n') + 1) << label.text();
 }
 
 GameTest::GameTest() : host(MOSSBELL_BAKED_DIR "/assets") {
@@ -80,16 +44,65 @@ void GameTest::skipIntroductions() {
     data.setCanShowTodayFlyer(false);
 }
 
-void GameTest::startGame(int stageNo) {
+void GameTest::unlockCat(CharaId id) {
+    data.setNeedTapCount(id, Common::getCharaInfo(id).at("needTap").asInt());
+    data.setCharacterOpenTime(id, Common::getNowTime());
+    data.setLastGiveFoodTime(id, Common::getNowTime());
+}
+
+void GameTest::unlockCatsOf(StageNo stageNo) {
+    for (int index = 0; index < kCatsPerStage; ++index) unlockCat(firstCatOfStage(stageNo) + index);
+}
+
+void GameTest::feed(CharaId id, float days) {
+    data.setFoodStatus(id, days, Common::foodMax(Common::getCharaInfo(id)));
+}
+
+void GameTest::installPackages(const std::vector<int>& packages) {
+    for (const int number : packages) {
+        const DownloadPackage package = Common::getDownloadPackage(number);
+        const std::string url = package.at("url").asString();
+        const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
+        if (!unpackPackage(package, files::read(archive)))
+            throw std::runtime_error("cannot unpack " + archive);
+    }
+}
+
+void GameTest::turnOnInterstitials() {
+    adConfiguration = R"({"status": 201, "3": [{"ad_network_id": "9", "frequency": "0"},
+                                               {"ad_network_id": "9", "frequency": "100"}]})";
+}
+
+void GameTest::startGame(StageNo stageNo) {
     skipIntroductions();
     data.setMainStageType(stageNo);
     player.relaunch();
 }
 
-void GameTest::unlockCat(int id) {
-    data.setNeedTapCount(id, Common::getCharaInfo(id).at("needTap").asInt());
-    data.setCharacterOpenTime(id, Common::getNowTime());
-    data.setLastGiveFoodTime(id, Common::getNowTime());
+void GameTest::startWithoutButterflies(StageNo stageNo) {
+    // A running stage would save its own butterflies when it is left.
+    host.quit();
+    host.boot();
+    data.setCustomerRemainingCount(stageNo, 0);
+    data.setCustomerTouchedTime(stageNo, Common::getNowTime() + 60);
+    startGame(stageNo);
+}
+
+const int& GameTest::pretendTutorialAt(int step) {
+    saved::kTutorialEnd.set(false);
+    data.setTutorialNo(step);
+    return countPosts(notice::kTutorialNextShow);
+}
+
+void GameTest::placeItem(std::string_view category, int itemNo) {
+    data.setInteriorItemSettingNo(scene().stageNo, category, itemNo);
+    notifications::post(notice::kUpdateInteriorItem);
+}
+
+void GameTest::refreshAt(std::int64_t time) {
+    host.setTime(time);
+    data.setLastBonusTime();
+    player.wait(30s);
 }
 
 int GameTest::logged(std::string_view words) const {

@@ -3,65 +3,68 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <set>
 
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
 #include "Classes/common/ModalLayer.h"
-#include "engine/platform/Java.h"
+#include "Classes/common/Notices.h"
+#include "Classes/scenes/MainScene.h"
+#include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
-#include "tests/support/Player.h"
+#include "engine/ui/Label.h"
+#include "tests/game/GamePlayer.h"
+#include "tests/game/ScriptedJava.h"
 
 namespace support {
 class LoopbackServer;
 }
 
-using namespace std::chrono_literals;
 using support::timeOf;
 
-/// The Java side as a script: it notes every call, and answers as it is told.
-struct ScriptedJava : engine::JavaBridge {
-    engine::JavaResult callStatic(const engine::JavaCall& call) override;
-    /// The arguments of each call of that method.
-    std::vector<std::vector<std::string>> callsOf(std::string_view method) const;
+constexpr int kCatsPerStage = 10;
+constexpr CharaId firstCatOfStage(StageNo stageNo) { return (stageNo - 1) * kCatsPerStage + 1; }
+constexpr StageNo stageOfCat(CharaId id) { return (id - 1) / kCatsPerStage + 1; }
 
-    std::vector<engine::JavaCall> calls;
-    std::set<std::string> missingMethods;
-    std::set<std::string> installedApps;
-    bool videoReady = false;
-    std::string uniqueId = "install-1";
-};
-
-/// A Player who can also start the game.
-class GamePlayer : public support::Player {
-public:
-    explicit GamePlayer(support::Host& host) : Player(host), host_(host) {}
-
-    /// Launches the game; the loading screen runs from the next frame.
-    void launch();
-    /// Quits if the game is running, launches it, and waits for the ad configuration and the play scene.
-    void relaunch() { relaunchAfter(0s); }
-    void relaunchAfter(support::Seconds time);
-    /// Waits until a message box takes answers, and taps its yes.
-    void confirm();
-
-private:
-    support::Host& host_;
-};
+/// Fails the test when the label has had to break a line of its text.
+void expectUnwrapped(const engine::Label& label);
 
 /// The shipped game on the headless host, with an empty save that is open before the launch, so that a test
-/// can arrange it through `data`. A logged error fails the test, unless it is taken out of `errors`.
+/// can arrange it through `data`. A logged error fails the test, unless the test takes it.
 class GameTest : public testing::Test {
 protected:
     GameTest();
     ~GameTest() override;
 
+    // Arranging the save
+
     /// Marks the tutorial and the one-time notices as seen, and today's flyer as hidden.
     void skipIntroductions();
-    /// Skips the introductions and launches into the play scene of that stage.
-    void startGame(int stageNo = 1);
     /// Saves a cat as unlocked now and fully fed.
-    void unlockCat(int id);
+    void unlockCat(CharaId id);
+    void unlockCatsOf(StageNo stageNo);
+    /// Leaves a cat with that many days of food.
+    void feed(CharaId id, float days);
+    /// Puts the files of those packages in the writable directory, as a download does.
+    static void installPackages(const std::vector<int>& packages = common::Common::checkDownloadFile());
+    /// From the next launch on, a dialog that asks for an interstitial gets one.
+    void turnOnInterstitials();
+
+    // Starting
+
+    /// Skips the introductions and launches into the play scene of that stage.
+    void startGame(StageNo stageNo = 1);
+    /// The same, on a stage where no butterfly gets in the way of a tap for ten seconds.
+    void startWithoutButterflies(StageNo stageNo = 1);
+
+    // Changing the running game
+
+    static MainScene& scene() { return *MainScene::running(); }
+    /// Makes the gates act as at that step, and counts what they post. No overlay moves the step on.
+    const int& pretendTutorialAt(int step);
+    /// Places an item on the stage that is shown, as the makeover does.
+    void placeItem(std::string_view category, int itemNo);
+    /// Jumps to a moment and waits for the stage's next refresh, with no bonus game in between.
+    void refreshAt(std::int64_t time);
     /// Shows a dialog as an opener would.
     template <class T>
     T& show(const engine::RefPtr<T>& dialog) {
@@ -70,6 +73,13 @@ protected:
         return *dialog;
     }
 
+    // Observing
+
+    static std::string nameOfCat(CharaId id) {
+        return common::Common::getCharaInfo(id).at("name").asString();
+    }
+    std::size_t interstitialsShown() const { return java.callsOf("showIntersZucksAd").size(); }
+    std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
     /// How many lines of the log contain the words.
     int logged(std::string_view words) const;
     /// How often the sound of that key was started.

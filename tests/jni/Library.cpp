@@ -113,8 +113,7 @@ TEST_F(Library, AFaultInACallbackBecomesAJavaException) {
     startGame();
     files::setRoots(host.writableDir(), host.writableDir());  // The reward notice's layout is gone.
     EXPECT_FALSE(Ext::Activity::call("adfurikunShowVideo"));
-    EXPECT_THAT(std::exchange(errors, {}),
-                testing::ElementsAre(testing::StartsWith("movieFinishedPlaying: ")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("movieFinishedPlaying: ")));
 }
 
 }  // namespace

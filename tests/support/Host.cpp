@@ -15,11 +15,6 @@
 using namespace engine;
 
 namespace support {
-namespace {
-
-constexpr int kFramesPerSecond = 60;
-
-}  // namespace
 
 std::int64_t timeOf(int year, int month, int day, int hour, int minute, int second) {
     using namespace std::chrono;

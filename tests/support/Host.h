@@ -14,6 +14,7 @@
 namespace support {
 
 using Seconds = std::chrono::duration<double>;
+constexpr int kFramesPerSecond = 60;
 
 /// A moment in the tests' time zone, which is UTC.
 std::int64_t timeOf(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);

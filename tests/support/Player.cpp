@@ -1,5 +1,6 @@
 #include "tests/support/Player.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scroller.h"
 
@@ -39,14 +40,18 @@ bool liesIn(const Node* node, const Node& ancestor) {
 
 Vec2 Player::middleOf(const Node& node) { return node.toWorld().apply(node.contentSize().center()); }
 
-void Player::tap(Node& node) {
+const Node* Player::takerOf(const Node& node) {
     const Director& director = Director::instance();
+    const Rect screen{0, 0, director.winSize().width, director.winSize().height};
     const Vec2 point = middleOf(node);
-    const Node* taker = director.swallowerAt(point);
-    if (!Rect{0, 0, director.winSize().width, director.winSize().height}.contains(point)) taker = nullptr;
+    return screen.contains(point) ? director.swallowerAt(point) : nullptr;
+}
+
+void Player::tap(Node& node) {
+    const Node* taker = takerOf(node);
     if (!liesIn(taker, node))
         throw std::runtime_error("a tap on " + describe(&node) + " goes to " + describe(taker));
-    tapAt(point);
+    poke(node);
 }
 
 void Player::tap(std::string_view path, int times) {
@@ -54,13 +59,17 @@ void Player::tap(std::string_view path, int times) {
 }
 
 void Player::tapAt(Vec2 point) {
-    touch(TouchEventType::Began, point);
-    touch(TouchEventType::Ended, point);
+    press(point);
     host_.stepFrames(1);
 }
 
+void Player::press(Vec2 point) {
+    touch(TouchEventType::Began, point);
+    touch(TouchEventType::Ended, point);
+}
+
 void Player::drag(Vec2 from, Vec2 to, Seconds time) {
-    const int frames = std::max(1, static_cast<int>(time.count() * 60));
+    const int frames = std::max(1, static_cast<int>(time.count() * kFramesPerSecond));
     touch(TouchEventType::Began, from);
     for (int i = 1; i <= frames; ++i) {
         touch(TouchEventType::Moved,
@@ -89,7 +98,8 @@ void Player::scrollTo(Node& node) {
 
 void Player::waitUntil(const std::function<bool()>& condition, Seconds limit) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame > limit.count() * 60) throw std::runtime_error("what the player waits for does not happen");
+        if (frame > limit.count() * kFramesPerSecond)
+            throw std::runtime_error("what the player waits for does not happen");
         host_.stepFrames(1);
     }
 }
@@ -106,6 +116,25 @@ const std::string& Player::reads(std::string_view path) const { return find<Labe
 bool Player::seesText(std::string_view words) const {
     return std::ranges::any_of(
         all<Label>(), [&](const Label* label) { return label->text().find(words) != std::string::npos; });
+}
+
+const std::string& Player::pictureOf(std::string_view path) const { return find<Sprite>(path).picture(); }
+
+int Player::countPictures(std::string_view picture) const {
+    return static_cast<int>(std::ranges::count(all<Sprite>(), picture, &Sprite::picture));
+}
+
+bool Player::seesPicture(std::string_view ending) const {
+    return std::ranges::any_of(all<Sprite>(),
+                               [&](const Sprite* sprite) { return sprite->picture().ends_with(ending); });
+}
+
+std::vector<std::string> Player::picturesOn(const Node& node) {
+    std::vector<std::string> pictures;
+    for (const auto& child : node.children()) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(child.get())) pictures.push_back(sprite->picture());
+    }
+    return pictures;
 }
 
 std::vector<Node*> Player::visible(std::string_view path) const {

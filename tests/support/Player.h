@@ -13,12 +13,16 @@ class Player {
 public:
     explicit Player(Host& host) : host_(host) {}
 
-    /// Taps the middle of the node; it, or a node below it in the tree, must take the touch. One frame
-    /// passes.
+    /// Taps the middle of the node, which it or a descendant must take. One frame passes.
     void tap(engine::Node& node);
     void tap(std::string_view path, int times = 1);
     /// Taps a point of the screen, whatever is there.
     void tapAt(engine::Vec2 point);
+    /// Taps where the node is, whether or not it takes the touch.
+    void poke(const engine::Node& node) { tapAt(middleOf(node)); }
+    void poke(std::string_view path) { poke(find(path)); }
+    /// A tap after which no frame passes.
+    void press(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, Seconds time = Seconds(0.2));
     void touch(engine::TouchEventType phase, engine::Vec2 point);
     /// Drags the list or the pages around the node until its middle is in view.
@@ -53,6 +57,19 @@ public:
     /// Whether some label on screen contains the words.
     bool seesText(std::string_view words) const;
 
+    /// The picture of a sprite.
+    const std::string& pictureOf(std::string_view path) const;
+    /// How many sprites on screen show the picture.
+    int countPictures(std::string_view picture) const;
+    /// Whether some sprite on screen shows a picture whose name ends so.
+    bool seesPicture(std::string_view ending) const;
+    /// The pictures of the sprites among a node's children.
+    static std::vector<std::string> picturesOn(const engine::Node& node);
+
+    /// The node at which a tap on the middle of this one would stop; null when there is none, as off the
+    /// screen.
+    static const engine::Node* takerOf(const engine::Node& node);
+    static bool canReach(const engine::Node& node) { return takerOf(node) == &node; }
     static engine::Vec2 middleOf(const engine::Node& node);
 
 private:

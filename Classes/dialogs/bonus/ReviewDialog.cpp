@@ -19,7 +19,7 @@ constexpr Vec2 kRequestOffset{0, -80};
 void ReviewDialog::onEnter() {
     Dialog::onEnter();
     auto& panel = child<Sprite>("imgDialog");
-    const bool namesReward = Varnix::getReleaseStatus() != 1;
+    const bool namesReward = Varnix::getReleaseStatus() != Varnix::kPlainRelease;
     hangingLabelFromPlaceholder(panel.child<Label>("textMessage1"),
                                 namesReward ? "现在评论\n能够得到金蝴蝶×10！" : "非常感谢宠爱猫咪们！");
     auto& request =

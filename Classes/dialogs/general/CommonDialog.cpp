@@ -24,11 +24,9 @@ constexpr float kChoiceDelay = 0.2f;  // Or the tap that follows the one that op
 constexpr int kTapDoubleSeconds = 60;
 
 bool stageHasLockedCat() {
-    const CharaId firstId = firstCatOfStage(DataManager::getInstance()->getMainStageType());
-    for (CharaId id = firstId; id < firstId + kCatsPerStage; ++id) {
-        if (cats::tapsToUnlock(Common::getCharaInfo(id)) > 0) return true;
-    }
-    return false;
+    const RoomInfo& room = Common::getRoomInfo(DataManager::getInstance()->getMainStageType());
+    return std::ranges::any_of(room.at("characters").asVector(),
+                               [](const Value& cat) { return cats::tapsToUnlock(cat.asMap()) > 0; });
 }
 
 void startMovieCharacterVideo() {

@@ -109,7 +109,8 @@ void DebugDialog::onGameReset() {
     saved::kTutorialEnd.set(false);
     notifications::post(notice::kPointUpdate);
     data.setTutorialNo(tutorial::kFirstStep);
-    for (CharaId id = 1; id <= kLastCatId; ++id) {
+    for (CharaId id = 1; id <= Common::lastCharaId(); ++id) {
+        if (isMovieCharacter(id)) continue;
         data.setNeedTapCount(id, 0);
         data.setCharacterTapCount(id, 0);
     }

@@ -36,8 +36,12 @@ void LeavingHomeTutorialDialog::onEnter() {
 
 void LeavingHomeTutorialDialog::touchEvent() {
     trace("touchEvent");
-    if (++currentPage_ > pages_->childCount()) return hide();
-    setView();
+    ++currentPage_;
+    if (currentPage_ > pages_->childCount()) {
+        hide();
+    } else {
+        setView();
+    }
 }
 
 void LeavingHomeTutorialDialog::setView() {

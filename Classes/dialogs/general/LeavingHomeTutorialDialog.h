@@ -2,6 +2,7 @@
 
 #include "Classes/dialogs/Dialog.h"
 
+/// The first is given when a cat first goes hungry, the second when one has first left home.
 enum class HungerLesson { FoodCare = 1, LeavingHome };
 
 /// A few pages about hunger. Each tap turns one, and the tap on the last closes the dialog. Its openers see

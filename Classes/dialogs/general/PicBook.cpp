@@ -3,8 +3,10 @@
 #include "Classes/characters/CatRules.h"
 #include "Classes/common/Common.h"
 #include "Classes/common/DataManager.h"
+#include "Classes/common/Notices.h"
 #include "engine/base/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Notifications.h"
 
 using namespace engine;
 using namespace common;
@@ -30,6 +32,11 @@ bool isLineOpen(const CharaInfo& charaInfo, int level) {
 
 bool isUnlocked(const CharaInfo& charaInfo) {
     return isMovieCharacter(charaInfo) ? closeness(charaInfo) >= 1 : cats::tapsToUnlock(charaInfo) == 0;
+}
+
+void markNew(CharaId id, int part) {
+    DataManager::getInstance()->setReadedPicBook(id, kPicBookParts[part], kPicBookNew);
+    notifications::post(notice::kShowMenuBadge);
 }
 
 std::string caption(CharaId id) { return format("图鉴No.%d", id); }

@@ -13,6 +13,9 @@ bool isLineOpen(const CharaInfo& charaInfo, int level);
 /// A movie character is unlocked by its first video, whatever its taps.
 bool isUnlocked(const CharaInfo& charaInfo);
 
+/// Marks a part of the page as unread, which lights the badges: 0 is its opening, 1 to 3 are its lines.
+void markNew(CharaId id, int part);
+
 /// "图鉴No.7"
 std::string caption(CharaId id);
 /// Puts the character into the middle of a frame: its picture, or its shadow under a padlock.

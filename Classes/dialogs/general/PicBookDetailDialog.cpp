@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kDescriptionLineHeight = 80;
 
-CharaId lastId() { return static_cast<int>(Common::getInstance()->charaInfoMap.size()); }
-
 }  // namespace
 
 void PicBookDetailDialog::onEnter() {
@@ -27,7 +25,7 @@ void PicBookDetailDialog::onEnter() {
     bind(panel.child<Button>("btnBack"), &PicBookDetailDialog::onClose);
     bind(panel.child<Button>("btnClose"), &PicBookDetailDialog::onClose);
     setUpArrow(panel.child<Button>("btnLeft"), id() > 1);
-    setUpArrow(panel.child<Button>("btnRight"), id() < lastId());
+    setUpArrow(panel.child<Button>("btnRight"), id() < Common::lastCharaId());
     showCharacter(panel);
     showOpenLines(panel);
     markRead();
@@ -71,7 +69,8 @@ void PicBookDetailDialog::markRead() {
 
 void PicBookDetailDialog::menuTouchEvent(Button& sender) {
     trace("menuTouchEvent", sender.name());
-    const CharaId neighbour = Common::getNextNumber(id(), lastId(), 1, sender.name() == "btnRight", false);
+    const CharaId neighbour =
+        Common::getNextNumber(id(), Common::lastCharaId(), 1, sender.name() == "btnRight", false);
     Sounds::playSE(sound::kConfirm);
     PicBookDetailDialogCreator::createLayer(Common::getCharaInfo(neighbour))->showPriority();
     hide();

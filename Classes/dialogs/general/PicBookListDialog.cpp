@@ -32,7 +32,7 @@ void PicBookListDialog::onEnter() {
 void PicBookListDialog::addPages() {
     const ValueMap& characters = Common::getInstance()->charaInfoMap;
     RefPtr<Node> page;
-    for (CharaId id = 1; id <= static_cast<int>(characters.size()); ++id) {
+    for (CharaId id = 1; id <= Common::lastCharaId(); ++id) {
         const auto place = (id - 1) % std::ssize(kPlaces);
         if (place == 0) {
             page = Node::create();
@@ -62,7 +62,7 @@ void PicBookListDialog::menuTouchEvent(Button& sender) {
 }
 
 void PicBookListDialog::iconTouchEvent(CharaId id) {
-    if (!tutorial::admits(id == 1 && tutorial::isAt(tutorial::kOpenFirstPage))) return;
+    if (!tutorial::admits(id == tutorial::kCat && tutorial::isAt(tutorial::kOpenFirstPage))) return;
     trace("menuTouchEvent", id);
     Sounds::playSE(sound::kConfirm);
     PicBookDetailDialogCreator::createLayer(Common::getCharaInfo(id))->showPriority();

@@ -52,11 +52,19 @@ void SettingDialog::onButton(Button& sender) {
     if (sender.name() == "btnBgm") return switchMusic();
     if (sender.name() == "btnSe") return switchSoundEffects();
     Sounds::playSE(sound::kConfirm);
-    sender.name() == "btnCredit" ? showCredits(true) : Common::reviewJump();
+    if (sender.name() == "btnCredit") {
+        showCredits(true);
+    } else {
+        Common::reviewJump();
+    }
 }
 
 void SettingDialog::onClose() {
     trace("onClose");
-    credits_->isVisible() ? showCredits(false) : hide();
+    if (credits_->isVisible()) {
+        showCredits(false);
+    } else {
+        hide();
+    }
     Sounds::playSE(sound::kClose);
 }

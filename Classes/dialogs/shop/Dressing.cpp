@@ -40,8 +40,8 @@ void say(Node& panel, std::string words) {
 }
 
 const char* currencyIcon(Currency currency) {
-    return currency == Currency::Point ? "butterfly_rare_ｓ.png"
-                                       : "butterfly_ｓ.png";  // The "ｓ" is full-width.
+    // The "ｓ" is full-width.
+    return currency == Currency::Point ? "butterfly_rare_ｓ.png" : "butterfly_ｓ.png";
 }
 
 std::string stageSaleMark(int discount) { return saleMark(discount, "stage"); }

@@ -7,9 +7,6 @@
 /// from 1.
 class ItemCategory {
 public:
-    /// The item that the player starts with. It is never sold.
-    static constexpr int kDefaultItem = 1;
-
     /// A stage's categories count from 1.
     static int countOf(StageNo stageNo);
     static ItemCategory of(StageNo stageNo, int categoryNo);

@@ -29,7 +29,9 @@ void ItemCategoryListDialog::onEnter() {
 
 void ItemCategoryListDialog::iconTouchEvent(int categoryNo) {
     trace("menuTouchEvent", categoryNo);
-    if (!tutorial::admits(categoryNo == 1 && tutorial::isAt(tutorial::kPickMakeoverCategory))) return;
+    if (!tutorial::admits(categoryNo == tutorial::kCategoryNo &&
+                          tutorial::isAt(tutorial::kPickMakeoverCategory)))
+        return;
     Sounds::playSE(sound::kConfirm);
     ItemListDialogCreator::createLayer(stageNo_, ItemCategory::of(stageNo_, categoryNo))->showPriority();
 }

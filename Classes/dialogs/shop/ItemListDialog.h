@@ -26,7 +26,7 @@ private:
     engine::Label* placedName_ = nullptr;
     ItemCategory category_;
     StageNo stageNo_ = 1;
-    int selectedItem_ = ItemCategory::kDefaultItem;
+    int selectedItem_ = common::kDefaultItem;
 };
 
 using ItemListDialogReader = common::LayoutReader<ItemListDialog>;

@@ -15,7 +15,7 @@ private:
     void onButton();
 
     ItemCategory category_;
-    int itemNo_ = 1;
+    int itemNo_ = common::kDefaultItem;
 };
 
 using ItemSetDialogReader = common::LayoutReader<ItemSetDialog>;

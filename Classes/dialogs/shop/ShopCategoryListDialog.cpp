@@ -44,7 +44,8 @@ void ShopCategoryListDialog::onEnter() {
 
 void ShopCategoryListDialog::iconTouchEvent(int categoryNo) {
     trace("menuTouchEvent", categoryNo);
-    if (!tutorial::admits(categoryNo == 1 && tutorial::isAt(tutorial::kPickShopCategory))) return;
+    if (!tutorial::admits(categoryNo == tutorial::kCategoryNo && tutorial::isAt(tutorial::kPickShopCategory)))
+        return;
     Sounds::playSE(sound::kConfirm);
     ShopItemListDialogCreator::createLayer(stageNo_, ItemCategory::of(stageNo_, categoryNo))->showPriority();
     backButton_->setVisible(false);

@@ -68,7 +68,11 @@ void ShopConfirmDialog::onYes(Button& sender) {
             ->showPriority();
         return hide();
     }
-    inMoney ? data.minusMoney(price_.amount) : data.minusPoint(price_.amount);
+    if (inMoney) {
+        data.minusMoney(price_.amount);
+    } else {
+        data.minusPoint(price_.amount);
+    }
     data.setInteriorItem(stageNo_, category_.key(), itemNo_, true);
     notifications::post(notice::kInteriorItemBuy);
     notifications::post(notice::kPointUpdate);

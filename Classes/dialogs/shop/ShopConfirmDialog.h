@@ -21,7 +21,7 @@ private:
     engine::Label* message_ = nullptr;
     ItemCategory category_;
     StageNo stageNo_ = 1;
-    int itemNo_ = 1;
+    int itemNo_ = common::kDefaultItem;
     /// What was shown is what is charged, even if a sale has begun or ended since.
     shop::Price price_;
 };

@@ -63,7 +63,7 @@ void ShopItemListDialog::addTiles() {
     TileGrid grid(*list_, kGrid, category_.itemCount() - 1,
                   std::bind_front(&ShopItemListDialog::iconTouchEvent, this));
     const int discount = shop::discountToday(stageNo_);
-    for (int itemNo = ItemCategory::kDefaultItem + 1; itemNo <= category_.itemCount(); ++itemNo) {
+    for (int itemNo = kDefaultItem + 1; itemNo <= category_.itemCount(); ++itemNo) {
         log("ボタン作成");
         Tile& tile = grid.addItem(category_, itemNo);
         Sprite& soldOut = tile.addPicture("urikire.png");

@@ -36,7 +36,7 @@ void TileGrid::showCategories(ScrollView& view, const Style& style, StageNo stag
     for (int categoryNo = 1; categoryNo <= count; ++categoryNo) {
         log("ボタン作成");
         const ItemCategory category = ItemCategory::of(stageNo, categoryNo);
-        grid.add(categoryNo, category.icon(ItemCategory::kDefaultItem), category.name());
+        grid.add(categoryNo, category.icon(common::kDefaultItem), category.name());
     }
 }
 

@@ -7,8 +7,8 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "Classes/dialogs/general/PicBook.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Notifications.h"
 
 using namespace engine;
 using namespace common;
@@ -29,22 +29,6 @@ bool hasVideoToOffer() {
 }
 
 }  // namespace
-
-HeartLevel heartLevelAfterView(int views) {
-    for (int level = 0; level < HeartLevel::kLevels; ++level) {
-        const int from = Common::getPicBookOpenTotalMovieCount(level);
-        const int to = Common::getPicBookOpenTotalMovieCount(level + 1);
-        if (views <= to) return {level, (std::max(views, from) - from) * 100.0f / (to - from)};
-    }
-    return {HeartLevel::kLevels, 100};
-}
-
-HeartLevel heartLevelAtRest(int views) {
-    const HeartLevel reached = heartLevelAfterView(views);
-    if (!reached.completesLevel()) return reached;
-    const int next = reached.level + 1;
-    return {next, next == HeartLevel::kLevels ? 100.0f : 0.0f};
-}
 
 RefPtr<MovieCharacter> MovieCharacter::create(Node& group, CharaId charaId) {
     auto self = make<MovieCharacter>();
@@ -74,14 +58,14 @@ void MovieCharacter::appearByChance() {
 }
 
 void MovieCharacter::setHearts() {
-    const HeartLevel hearts = heartLevelAtRest(views());
+    const cats::Closeness hearts = cats::closenessAtRest(views());
     setPoints(hearts.level);
     gauge_->setPercentage(hearts.percent);
     gauge_->setVisible(true);
 }
 
 void MovieCharacter::setHeartsAnime() {
-    const HeartLevel reached = heartLevelAfterView(views());
+    const cats::Closeness reached = cats::closenessAfterViews(views());
     if (reached.percent < 100) setPoints(reached.level);
     targetPercent_ = reached.percent;
     gauge_->setPercentage(gauge_->percentage() > targetPercent_ ? 0 : gauge_->percentage());
@@ -98,7 +82,7 @@ void MovieCharacter::updateHearts(float) {
         return unschedule(&MovieCharacter::updateHearts);
     }
     gauge_->setPercentage(gauge_->percentage() + kGaugeStep);
-    if (gauge_->percentage() == 100) setPoints(heartLevelAtRest(views()).level);
+    if (gauge_->percentage() == 100) setPoints(cats::closenessAtRest(views()).level);
 }
 
 void MovieCharacter::updateHeartPlusAnime(float) {
@@ -121,13 +105,12 @@ void MovieCharacter::openOffer() {
     surprise_->setVisible(false);
 }
 
-void MovieCharacter::takeLeave(HeartLevel reached) {
+void MovieCharacter::takeLeave(cats::Closeness reached) {
     group_->runAction(act::fadeTo(kFadeTime, 0));
     gauge_->bar().runAction(act::fadeTo(kFadeTime, 0));
     setPoints(reached.level);
     if (!reached.completesLevel()) return;
 
     CommonDialogCreator::createLayer(message::kPicBookNew)->showPriority();
-    DataManager::getInstance()->setReadedPicBook(charaId_, kPicBookParts[reached.level + 1], kPicBookNew);
-    notifications::post(notice::kShowMenuBadge);
+    picbook::markNew(charaId_, reached.level + 1);
 }

@@ -2,25 +2,10 @@
 
 #include <optional>
 
+#include "Classes/characters/CatRules.h"
 #include "Classes/characters/HeartGauge.h"
 #include "Classes/common/GameTypes.h"
 #include "engine/ui/Button.h"
-
-/// How far a number of videos has brought a movie character.
-struct HeartLevel {
-    /// The lamps that are lit, 0 to 3.
-    int level = 0;
-    /// How full the heart is, up to 100.
-    float percent = 0;
-
-    static constexpr int kLevels = 3;
-    bool completesLevel() const { return level < kLevels && percent == 100; }
-};
-
-/// The gauge at rest: a level that is complete shows as the next one, empty.
-HeartLevel heartLevelAtRest(int views);
-/// What the gauge fills up to after a view: a level that this view completes shows as full.
-HeartLevel heartLevelAfterView(int views);
 
 /// The visiting cat that no tap unlocks: it offers videos, and each one watched fills its heart. This unseen
 /// node works the layout's group "movieCharacter".
@@ -43,7 +28,7 @@ public:
 private:
     int views() const;
     void openOffer();
-    void takeLeave(HeartLevel reached);
+    void takeLeave(cats::Closeness reached);
 
     CharaId charaId_ = 0;
     engine::Node* group_ = nullptr;

@@ -59,12 +59,6 @@ void StageLayer::onEnter() {
     for (const auto& button : prop("subStageButtons").children())
         bind(dynamic_cast<Button&>(*button), &StageLayer::subStageTouchEvent);
 
-    for (int index = 0; index < kCatsPerStage; ++index) {
-        const CharaId id = firstCatOfStage(stageNo_) + index;
-        Node& mark = prop("hungers").child(fillFormat("hunger%d", id));
-        mark.setVisible(false);
-        hungerMarks_.emplace_back(id, &mark);
-    }
     for (const Value& cat : playScene().roomInfo.at("characters").asVector()) addResident(cat.asMap());
 
     noises_ = &addChild(horror::Noises::create(traits().firstHorrorNoise, traits().lastHorrorNoise));
@@ -132,6 +126,10 @@ void StageLayer::maybeSlideInFigure(int percent, float x) {
 
 void StageLayer::addResident(const CharaInfo& cat) {
     const CharaId id = cat.at("id").asInt();
+    Node& hungerMark = prop("hungers").child(fillFormat("hunger%d", id));
+    hungerMark.setVisible(false);
+    hungerMarks_.emplace_back(id, &hungerMark);
+
     Node* pawPlace = buttons_->findChildByTag(id);
     if (!pawPlace) return;
     const Vec2 position = pawPlace->position();

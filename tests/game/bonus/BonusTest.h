@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/common/Notices.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/bonus/Prize.h"
 #include "tests/game/GameTest.h"
@@ -13,8 +12,7 @@ protected:
 
     BonusTest() { startGame(); }
 
-    /// Empties the purse and lets the countdown run out. Every draw of chance then gives `game + 3 *
-    /// variant`.
+    /// Empties the purse and lets the countdown run out. Chance then always gives `game + 3 * variant`.
     void waitFor(Game game, int variant = 0) {
         data.setMoney(0);
         data.setPoint(0);
@@ -57,9 +55,6 @@ protected:
         expectBalances({});
         EXPECT_GT(data.getLastBonusTime(), openedAt);
     }
-
-    /// Taps where the node is, whether or not it takes taps.
-    void poke(std::string_view path) { player.tapAt(player.middleOf(player.find(path))); }
 
     int openedAt = 0;
 };

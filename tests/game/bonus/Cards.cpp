@@ -13,7 +13,9 @@ namespace {
 
 constexpr Prize kQuizPrize{ButterflyKind::Gold, 3};
 
-TEST_F(BonusTest, EachGameAsksOnceForAnInterstitial) {
+using BonusGames = BonusTest;
+
+TEST_F(BonusGames, EachGameAsksOnceForAnInterstitial) {
     Varnix::setJsonData(nlohmann::json::parse(R"({"3": [{"ad_network_id": "1", "frequency": "0"},
                                                         {"ad_network_id": "1", "frequency": "100"}]})"));
     for (const Game game : {kSlot, kQuiz, kScratch}) {
@@ -37,15 +39,15 @@ TEST_F(Quiz, OnlyTheFirstAnswerCounts) {
         EXPECT_FALSE(player.sees("imgResult") || player.sees("btnClose"));
         host.saveScreen("QuizDialog");
         player.tap(right, 2);
-        poke(wrong);
+        player.poke(wrong);
         host.saveScreen("QuizDialog-right");
         EXPECT_FALSE(player.sees("btnClose"));
         expectWin(kQuizPrize, 1.3s);
 
         waitFor(kQuiz, variant);
         player.tap(wrong);
-        poke(right);
-        EXPECT_EQ(player.find<Sprite>("imgResult").picture(), "quiz_hazure.png");
+        player.poke(right);
+        EXPECT_EQ(player.pictureOf("imgResult"), "quiz_hazure.png");
         EXPECT_FALSE(player.sees("btnClose"));
         player.wait(0.9s);
         host.saveScreen("QuizDialog-wrong");

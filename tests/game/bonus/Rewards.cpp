@@ -29,7 +29,7 @@ TEST_F(Rewards, ReviewPaysForAYesEvenWhenItPromisedNothing) {
     EXPECT_EQ(data.getPoint(), 0);
     EXPECT_THAT(java.callsOf("showOpenUrl"), testing::IsEmpty());
 
-    Varnix::adSetting.set("release_status", 1);
+    Varnix::adSetting.set("release_status", Varnix::kPlainRelease);
     show(ReviewDialogCreator::createLayer());
     EXPECT_FALSE(player.seesText("金蝴蝶×10"));
     host.saveScreen("ReviewDialog-thanks");

@@ -1,4 +1,4 @@
-#include "Classes/dialogs/bonus/SlotLayer.h"
+#include "Classes/dialogs/bonus/SlotRules.h"
 #include "Classes/scenes/DownloadScene.h"
 #include "tests/game/bonus/BonusTest.h"
 
@@ -42,7 +42,7 @@ protected:
     }
 
     void pokeEveryButton() {
-        for (const char* button : {"btnStart", "btnStop1", "btnStop2", "btnStop3"}) poke(button);
+        for (const char* button : {"btnStart", "btnStop1", "btnStop2", "btnStop3"}) player.poke(button);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SlotMachine, LanesStoppedBeforeTheirFirstStepStayWhereTheyWere) {
     EXPECT_EQ(row(0), (Line{9, 5, 1}));
     EXPECT_FALSE(player.sees("btnClose"));
 
-    poke("btnStop1");
+    player.poke("btnStop1");
     host.fixChance(kNoSecondChance);
     pokeEveryButton();
     EXPECT_EQ(row(), (Line{1, 2, 2}));
@@ -106,7 +106,11 @@ TEST_F(SlotMachine, RespinCompletesThePairOrLandsJustPastIt) {
         EXPECT_FALSE(player.sees("btnClose"));
         player.waitUntil([&] { return player.sees("btnClose"); }, 0.3s);
         EXPECT_EQ(row(), result);
-        prize ? expectWin(*prize, 0.8s) : expectLoss();
+        if (prize) {
+            expectWin(*prize, 0.8s);
+        } else {
+            expectLoss();
+        }
     }
     EXPECT_EQ(heard("se_bad"), 3);
 }
@@ -127,7 +131,7 @@ TEST_F(SlotMachine, PlaysWithoutEndOnTheDownloadScreen) {
     const int lastBonus = data.getLastBonusTime();
     Director::instance().replaceScene(DownloadScene::createScene({}));
     player.wait(1s);
-    EXPECT_EQ(player.find<Sprite>("imgTitle").picture(), "dl_text.png");
+    EXPECT_EQ(player.pictureOf("imgTitle"), "dl_text.png");
     EXPECT_FALSE(player.sees("layerGray"));
 
     spinTo({4, 4, 1}, kRespinWins);

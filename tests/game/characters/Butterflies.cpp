@@ -12,7 +12,7 @@ constexpr std::uint32_t kNormalDraw = 99;
 
 class Butterflies : public CatTest {
 protected:
-    Butterfly& visit(std::uint32_t kindDraw = kNormalDraw) {
+    Butterfly& release(std::uint32_t kindDraw = kNormalDraw) {
         Node& layer = *scene().butterflyLayer;
         layer.removeAllChildren();
         host.scriptChance({kindDraw});
@@ -22,14 +22,14 @@ protected:
 
 TEST_F(Butterflies, ANormalOnePaysMoneyAndAGoldOneAPoint) {
     startGame();
-    player.tap(visit());
+    player.tap(release());
     EXPECT_FALSE(player.sees<Butterfly>());
     EXPECT_EQ(player.reads("textMoney"), "1");
     EXPECT_EQ(player.reads("textPoint"), "0");
     EXPECT_EQ(data.getCustomerTouchedTime(1), Common::getNowTime());
 
-    Butterfly& gold = visit(kGoldDraw);
-    EXPECT_EQ(shown("butterfly_rare_1.png"), 1);
+    Butterfly& gold = release(kGoldDraw);
+    EXPECT_EQ(player.countPictures("butterfly_rare_1.png"), 1);
     player.tap(gold);
     EXPECT_EQ(player.reads("textMoney"), "1");
     EXPECT_EQ(player.reads("textPoint"), "1");
@@ -42,7 +42,7 @@ TEST_F(Butterflies, InTheTutorialNoneIsGoldAndTheFifthCatchAdvances) {
     startGame();
     const int& advances = pretendTutorialAt(tutorial::kCatchButterflies);
     for (int catches = 1; catches <= 5; ++catches) {
-        player.tap(visit(kGoldDraw));
+        player.tap(release(kGoldDraw));
         EXPECT_EQ(data.getMoney(), catches);
         EXPECT_EQ(advances, catches / 5);
     }
@@ -52,7 +52,7 @@ TEST_F(Butterflies, ACountThatIsDamagedBelowZeroDoesNotHoldUpTheTutorial) {
     data.setCustomerTapCount(kNormalButterfly, -1'000'000);
     startGame();
     const int& advances = pretendTutorialAt(tutorial::kCatchButterflies);
-    for (int catches = 1; catches <= 5; ++catches) player.tap(visit());
+    for (int catches = 1; catches <= 5; ++catches) player.tap(release());
     EXPECT_EQ(advances, 1);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Butterflies, FlyHeadFirstOverTheStageOfATallScreen) {
     host.setFrameSize(1080, 2340);
     startGame();
     const Rect sky{20, Director::instance().winSize().height - 631, 520, 551};
-    Butterfly& butterfly = visit();
+    Butterfly& butterfly = release();
     int turns = 0;
     bool facedRight = false;
     for (int frame = 0; frame < 60 * 50; ++frame) {
@@ -77,11 +77,11 @@ TEST_F(Butterflies, FlyHeadFirstOverTheStageOfATallScreen) {
 TEST_F(Butterflies, OneThatComesUnderADialogHoversUntilItCloses) {
     startGame();
     show(CommonDialogCreator::createLayer(message::kPicBookNew));
-    Butterfly& butterfly = visit();
+    Butterfly& butterfly = release();
     const Vec2 place = butterfly.position();
     player.wait(0.35s);
     EXPECT_EQ(butterfly.position(), place);
-    EXPECT_EQ(shown("butterfly_3.png"), 1);
+    EXPECT_EQ(player.countPictures("butterfly_3.png"), 1);
 
     player.tap("btnClose");
     EXPECT_NE(butterfly.position(), place);

@@ -1,8 +1,5 @@
 #include "tests/game/characters/CatTest.h"
 
-#include "Classes/common/Unpacking.h"
-#include "engine/storage/Files.h"
-
 using namespace engine;
 using namespace common;
 
@@ -22,21 +19,6 @@ void CatTest::play(int stageNo, const std::vector<int>& catsAtHome) {
     scene().butterflyLayer->setVisible(false);
 }
 
-const int& CatTest::pretendTutorialAt(int step) {
-    saved::kTutorialEnd.set(false);
-    data.setTutorialNo(step);
-    return countPosts(notice::kTutorialNextShow);
-}
-
-void CatTest::installPackages() {
-    for (const int number : Common::checkDownloadFile()) {
-        const ValueMap package = Common::getDownloadPackage(number);
-        const std::string url = package.at("url").asString();
-        const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
-        ASSERT_TRUE(unpackPackage(package, files::read(archive)));
-    }
-}
-
 void CatTest::showSubStageOf(int id) {
     data.setSubLayerNo(scene().stageNo, Common::getCharaInfo(id).at("subLayerNo").asInt());
     scene().subLayer->setSubLayer();
@@ -46,6 +28,16 @@ void CatTest::openCloseUp(int id) {
     showSubStageOf(id);
     player.tap(subCat(id));
     player.tap("btnZoomIcon");
+}
+
+void CatTest::visit(int id) {
+    play(stageOfCat(id), {id});
+    installPackages();
+    openCloseUp(id);
+}
+
+void CatTest::pet(int id, int times) {
+    for (int i = 0; i < times; ++i) player.tap(closeUpCat(id));
 }
 
 Character* CatTest::findCat(int id, CharaViewType view) const {
@@ -59,14 +51,4 @@ Character& CatTest::cat(int id, CharaViewType view) const {
     Character* found = findCat(id, view);
     if (!found) throw std::runtime_error("cat " + std::to_string(id) + " is not in that view");
     return *found;
-}
-
-MainCharaButton* CatTest::findPaw(int id) const {
-    const auto paws = player.all<MainCharaButton>();
-    const auto paw = std::ranges::find(paws, id, &Node::tag);
-    return paw == paws.end() ? nullptr : *paw;
-}
-
-int CatTest::shown(std::string_view picture) const {
-    return static_cast<int>(std::ranges::count(player.all<Sprite>(), picture, &Sprite::picture));
 }

@@ -9,20 +9,20 @@ class PawCounter : public CatTest {
 protected:
     void tapPaw(int id, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            ASSERT_TRUE(findPaw(id)) << "gone after " << i << " taps";
-            player.tap(*findPaw(id));
+            ASSERT_TRUE(player.findPaw(id)) << "gone after " << i << " taps";
+            player.tap(*player.findPaw(id));
         }
     }
     std::string digitsOf(int id) const {
         std::string digits;
-        for (const auto& digit : findPaw(id)->children().front()->children()) {
-            const std::string& frame = dynamic_cast<Sprite&>(*digit).picture();
+        for (const std::string& frame : player.picturesOn(*player.findPaw(id)->children().front())) {
             digits += frame[frame.find('.') - 1];
         }
         return digits;
     }
     bool isHome(int id) const {
-        return findCat(id, CharaViewType::Stage) && findCat(id, CharaViewType::SubStage) && !findPaw(id);
+        return findCat(id, CharaViewType::Stage) && findCat(id, CharaViewType::SubStage) &&
+               !player.findPaw(id);
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(PawCounter, CountsDownAndUnlocksTheCatForGood) {
     tapPaw(1);
     EXPECT_TRUE(isHome(1));
     EXPECT_EQ(heard(sound::kPawTap), 15);
-    EXPECT_EQ(shown("care/sub_esa_on.png"), 2);
+    EXPECT_EQ(player.countPictures("care/sub_esa_on.png"), 2);
     EXPECT_EQ(data.getCharacterOpenTime(1), Common::getNowTime());
     EXPECT_TRUE(data.unReadedPicBook(1, "open"));
     EXPECT_TRUE(player.sees("imgBatch"));
@@ -68,8 +68,8 @@ TEST_F(PawCounter, SaturdayAndTheVideoEachDoubleATap) {
         data.setNeedTapCount(2, 0);
         tapPaw(2);
         EXPECT_EQ(data.getNeedTapCount(2), value);
-        EXPECT_EQ(shown("bonus_tap.png"), twoMarks);
-        EXPECT_EQ(shown("bonus_tap2.png"), fourMarks);
+        EXPECT_EQ(player.countPictures("bonus_tap.png"), twoMarks);
+        EXPECT_EQ(player.countPictures("bonus_tap2.png"), fourMarks);
         if (fourMarks > 0) host.saveScreen("MainCharaButton-bonus");
         player.wait(0.3s);
     }
@@ -80,7 +80,7 @@ TEST_F(PawCounter, BringsHomeACatThatWentHungry) {
     host.skipTime(6 * 24h);
     ASSERT_EQ(Common::getTodayWeekday(), kSaturday);
     play(1);
-    while (player.sees<ModalLayer>()) player.find<ModalLayer>().hide();
+    player.dismissDialogs();
     EXPECT_FALSE(player.sees<Character>());
     EXPECT_EQ(digitsOf(1), "50");
 

@@ -1,6 +1,5 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/CommonDialog.h"
-#include "engine/scene/Notifications.h"
 #include "tests/game/characters/CatTest.h"
 
 using namespace engine;
@@ -31,12 +30,12 @@ TEST_F(SubStage, ATappedCatAnswersOnceAndIsChosenForTheCloseUp) {
     player.tap(subCat(2));
     player.tap(subCat(1));  // Still busy with the first tap.
     EXPECT_EQ(heard("chara1_vo01"), 1);
-    EXPECT_EQ(shown(Character::zoomFace(2)), 1);
+    EXPECT_EQ(player.countPictures(Character::zoomFace(2)), 1);
 
     player.waitUntil([&] { return subCat(1).motionKey() == motion::kNormal; });
     player.tap(subCat(1));
     EXPECT_EQ(heard("chara1_vo01"), 2);
-    EXPECT_EQ(shown(Character::zoomFace(1)), 1);
+    EXPECT_EQ(player.countPictures(Character::zoomFace(1)), 1);
 
     notifications::post(notice::kUpdateInteriorItem);
     EXPECT_FALSE(player.sees("imgZoomButtonCharacter"));
@@ -95,8 +94,8 @@ TEST_F(SubStage, BowlsShowBrieflyForTheCatsAtHome) {
     data.setFoodStatus(1, 3, 5);
     data.setIsLeavingHome(2, true);
     play(1);
-    EXPECT_EQ(shown("care/sub_esa_on.png"), 3);
-    EXPECT_EQ(shown("care/sub_esa_off.png"), 2);
+    EXPECT_EQ(player.countPictures("care/sub_esa_on.png"), 3);
+    EXPECT_EQ(player.countPictures("care/sub_esa_off.png"), 2);
     EXPECT_FALSE(findCat(2, CharaViewType::SubStage));
 
     // A second showing gets its whole time.
@@ -175,60 +174,6 @@ TEST_F(SubStage, TheHorrorFigureCrossesOnlyIfItsSubStageWasShownOnEntering) {
     player.waitUntil([&] { return figure.position().x < 0; });
     host.saveScreen("SubLayer-horror");
     player.waitUntil([&] { return figure.position().x == -370; });
-}
-
-class Onara : public CatTest {
-protected:
-    void tapCatSeven(std::uint32_t draw) {
-        showSubStageOf(7);
-        player.waitUntil([&] { return subCat(7).motionKey() == motion::kNormal; });
-        host.scriptChance({draw});
-        player.tap(subCat(7));
-    }
-    void expectStageWithoutCatNine() {
-        player.waitUntil([&] { return findPaw(9) != nullptr; }, 10s);
-        EXPECT_FALSE(findCat(9, CharaViewType::Stage));
-        EXPECT_EQ(data.getLeaveHomeNeedTap(9), 0);
-    }
-};
-
-TEST_F(Onara, ThreeTapsInTenDriveCatNineFromHome) {
-    data.setLeaveHomeNeedTap(9, 50);
-    play(1, {7, 9});
-    tapCatSeven(30);
-    EXPECT_EQ(subCat(7).motionKey(), motion::kOneTap);
-
-    tapCatSeven(29);
-    player.wait(1.5s);
-    host.saveScreen("SubLayer-onara");
-    EXPECT_EQ(shown("chara7_effect.png"), 1);
-    player.tapAt(player.middleOf(subCat(9)));
-    EXPECT_EQ(subCat(9).motionKey(), motion::kOnara);
-    expectStageWithoutCatNine();
-
-    tapCatSeven(0);
-    EXPECT_EQ(subCat(7).motionKey(), motion::kOneTap);
-}
-
-TEST_F(Onara, ADialogOnlyDelaysIt) {
-    play(1, {7, 9});
-    tapCatSeven(0);
-    show(CommonDialogCreator::createLayer(message::kPicBookNew));
-    player.wait(10s);
-    EXPECT_FALSE(data.isLeavingHome(9));
-    player.tap("btnClose");
-    expectStageWithoutCatNine();
-}
-
-TEST_F(Onara, ACloseUpInItsLastMomentDoesNotLeaveTheCatOnTheStage) {
-    play(1, {7, 9});
-    tapCatSeven(0);
-    player.waitUntil([&] { return data.isLeavingHome(9); });
-    player.tap("btnZoomIcon");
-    player.wait(2s);
-    ASSERT_TRUE(player.sees<ZoomDialog>());
-    closeCloseUp();
-    expectStageWithoutCatNine();
 }
 
 }  // namespace

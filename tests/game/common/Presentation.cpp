@@ -1,9 +1,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
 using namespace common;
+
+namespace {
 
 TEST(Formats, FillOnlyTheExpectedConversions) {
     EXPECT_EQ(fillFormat("item%d_%02d.png", 3, 7), "item3_07.png");
@@ -27,7 +29,7 @@ TEST(Formats, GroupDigits) {
     EXPECT_EQ(Common::numberFormatMeisu(INT64_MAX), "922.3京");
 }
 
-using Presentation = Services;
+using Presentation = ServiceTest;
 
 TEST_F(Presentation, OnATallerScreenAllButTheBackdropHangsFromTheTop) {
     host.setFrameSize(320, 640);
@@ -44,13 +46,13 @@ TEST_F(Presentation, OnATallerScreenAllButTheBackdropHangsFromTheTop) {
 }
 
 TEST_F(Presentation, ACloseUpIsEmptyUntilItsPictureIsDownloaded) {
-    const auto shown = [](const char* path) {
+    const auto loaded = [](const char* path) {
         return Common::createSpriteLocalOrPlist(path, "res/", {}, {})->picture();
     };
-    EXPECT_EQ(shown("res/stage/zoom/new.png"), kSpacerPicture);
-    EXPECT_EQ(shown("res/short.png"), kSpacerPicture);
+    EXPECT_EQ(loaded("res/stage/zoom/new.png"), kSpacerPicture);
+    EXPECT_EQ(loaded("res/short.png"), kSpacerPicture);
     download("new.png", files::read(kSpacerPicture));
-    EXPECT_EQ(shown("res/stage/zoom/new.png"), files::writablePath() + "new.png");
+    EXPECT_EQ(loaded("res/stage/zoom/new.png"), files::writablePath() + "new.png");
 }
 
 TEST_F(Presentation, CloudsAreToppedUpToThreeAndDriftAway) {
@@ -68,3 +70,5 @@ TEST_F(Presentation, CloudsAreToppedUpToThreeAndDriftAway) {
     host.step(0.2s);
     EXPECT_EQ(sky.childCount(), 0);
 }
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include "engine/base/Error.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
 using namespace common;
 using namespace testing;
 
-using Rules = Services;
+namespace {
+
+using Rules = ServiceTest;
 
 TEST_F(Rules, TheSkyFollowsTheHour) {
     using enum TimeDivision;
@@ -102,7 +104,7 @@ TEST_F(Rules, AnUnlockedCatAsksForItsPackageUntilEveryFileIsThere) {
     EXPECT_THAT(Common::checkDownloadFile(), ElementsAre(1, 3));
 }
 
-class RoomData : public Services {
+class RoomData : public ServiceTest {
 protected:
     static ValueMap room(const ValueVector& characters) { return {{"characters", characters}}; }
     static ValueMap cat(int id, const char* name) { return {{"id", id}, {"name", name}}; }
@@ -116,7 +118,7 @@ TEST_F(RoomData, TablesTakeTheLaterCatAndCategoriesUpToAGap) {
     rooms.set("4", fourth);
     onlyTable("infos/Room.plist", rooms);
 
-    EXPECT_EQ(Common::getCharaInfo(1).at("name").asString(), "second");
+    EXPECT_EQ(nameOfCat(1), "second");
     EXPECT_TRUE(Common::getCharaInfo(99).empty());
     EXPECT_EQ(Common::getInstance()->itemCategoryMap.size(), 1u);
     EXPECT_EQ(Common::getInstance()->itemCategoryMap.at(4).asMap().size(), 2u);
@@ -135,7 +137,7 @@ TEST_F(RoomData, AMissingEntryIsNamedWithItsFile) {
     EXPECT_THAT(Common::checkLeavingHome, missing("\"2\""));
 }
 
-class LeavingHomeCheck : public Services {
+class LeavingHomeCheck : public ServiceTest {
 protected:
     /// Cats 9, 3 and 5 have no food, and were unlocked in that order.
     void starveCats() {
@@ -173,9 +175,11 @@ TEST_F(LeavingHomeCheck, HappensOnceADayAndNeverTwiceToACat) {
 
 TEST_F(LeavingHomeCheck, SparesFedCatsAndMovieCharactersWithoutUsingUpTheDay) {
     for (const int id : {1, 31}) data.setCharacterOpenTime(id, 100);
-    data.setFoodStatus(1, 0.25f, Common::foodMax(Common::getCharaInfo(1)));
+    feed(1, 0.25f);
     host.skipTime(6h - 1s);
     EXPECT_THAT(returnAfter(500'000), IsEmpty());
     host.skipTime(1s);
     EXPECT_THAT(returnAfter(500'000), ElementsAre(1));
 }
+
+}  // namespace

@@ -1,12 +1,14 @@
 #include <climits>
 
 #include "engine/storage/Store.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
 using namespace common;
 
-using SavedGame = Services;
+namespace {
+
+using SavedGame = ServiceTest;
 
 TEST_F(SavedGame, StartsWithItsDefaults) {
     EXPECT_EQ(data.getMainStageType(), 1);
@@ -180,3 +182,5 @@ TEST_F(SavedGame, GamblingTotalsGiveTheRank) {
     EXPECT_EQ(data.getGamblingMoneyTotal(), 2LL * INT_MAX + 30);
     EXPECT_EQ(data.getGamblingMaxMoney(), INT_MAX);
 }
+
+}  // namespace

@@ -1,14 +1,14 @@
 #include "Classes/common/Sounds.h"
 
-#include "Classes/common/Notices.h"
 #include "engine/audio/Audio.h"
-#include "engine/scene/Notifications.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
 using namespace common;
 
-class SoundPlayer : public Services {
+namespace {
+
+class SoundPlayer : public ServiceTest {
 protected:
     static int tune() { return Common::getInstance()->bgmAudioId; }
 
@@ -82,3 +82,5 @@ TEST_F(SoundPlayer, LooksAmongInstalledThenDownloadedThenListedFiles) {
     EXPECT_EQ(Sounds::getBgmPath("lullaby"), "elsewhere.mp3");
     EXPECT_EQ(Sounds::getBgmPath("unknown"), "");
 }
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include "Classes/common/Unpacking.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/DownloadScene.h"
-#include "Classes/scenes/MainScene.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
@@ -56,7 +55,7 @@ TEST_F(Downloads, LeadFromTheQuestionToTheCloseUp) {
     data.setSubLayerNo(2, Common::getCharaInfo(11).at("subLayerNo").asInt());
     startGame(2);
     const auto zoomOnCat = [&] {
-        player.tapAt(player.middleOf(*player.find("characters").children().front()));
+        player.poke(*player.find("characters").children().front());
         player.tap("btnZoomIcon");
     };
     zoomOnCat();
@@ -74,7 +73,7 @@ TEST_F(Downloads, LeadFromTheQuestionToTheCloseUp) {
     host.saveScreen("DownloadScene-done");
 
     player.tap("imgBg/btnClose");
-    player.waitUntil([] { return MainScene::running() != nullptr; });
+    player.waitForPlayScene();
     zoomOnCat();
     EXPECT_TRUE(player.sees<ZoomDialog>());
 }
@@ -134,7 +133,7 @@ TEST_F(Downloads, AFileThatCannotBeWrittenFails) {
     for (const std::string& name : {lastFile, lastFile + ".tmp", std::string("data.zip")}) {
         fs::create_directory(files::writablePath() + name);
         EXPECT_EQ(failureOfDownload(), kBadPackage);
-        EXPECT_EQ(std::exchange(errors, {}).size(), 1) << name;
+        EXPECT_EQ(takeErrors().size(), 1) << name;
     }
 }
 
@@ -147,7 +146,7 @@ TEST_F(Downloads, NoNameLeadsOutOfTheWritableDirectory) {
 
     EXPECT_FALSE(unpackPackage(package, escaping));
     EXPECT_FALSE(files::exists(host.writableDir() + '/' + lastFile));
-    EXPECT_EQ(std::exchange(errors, {}).size(), 1);
+    EXPECT_EQ(takeErrors().size(), 1);
 }
 
 TEST_F(Downloads, AReplyAfterTheScreenWasLeftShowsNothing) {

@@ -8,7 +8,7 @@
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/storage/Files.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Sharing : public StageTest {
+class Sharing : public GameTest {
 protected:
     void openPreview() {
         player.tap("btnShare");
@@ -32,8 +32,7 @@ TEST_F(Sharing, PictureIsTheTopOfTheScreenWithoutItsControls) {
     startGame();
     player.wait(1s);
     Director::instance().pause();
-    player.touch(TouchEventType::Began, player.middleOf(player.find("btnShare")));
-    player.touch(TouchEventType::Ended, player.middleOf(player.find("btnShare")));
+    player.press(player.middleOf(player.find("btnShare")));
     EXPECT_FALSE(player.sees("btnMenu") || player.sees("imgZoomButtonBg") || player.sees<MainCharaButton>());
     EXPECT_FALSE(player.sees("btnClose"));
     const Image bare = host.screen();

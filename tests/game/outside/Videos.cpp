@@ -1,29 +1,24 @@
 #include "Classes/Ext/NativeCallbacks.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/scenes/LoadingScene.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class Videos : public StageTest {
+class Videos : public GameTest {
 protected:
     Videos() {
         java.videoReady = true;
         host.fixChance(49);  // The movie character comes whenever it may.
-        for (int id = 1; id <= kCatsPerStage; ++id) unlockCat(id);  // So it offers points.
+        unlockCatsOf(1);     // So it offers points.
     }
 
     void acceptOffer() {
         player.tap("imgMovieChara31/button");
         player.confirm();
-    }
-    static void playToTheEnd() {
-        Ext::movieStartPlaying();
-        Ext::movieFinishedPlaying();
-        Ext::movieAdClose();
     }
 };
 
@@ -38,11 +33,11 @@ TEST_F(Videos, ShopVideoPaysAtItsEndAndKeepsARunningCoolDown) {
     EXPECT_FALSE(Sounds::isPlayBgm());
 
     host.skipTime(10min);
-    playToTheEnd();
+    player.watchVideo();
     EXPECT_EQ(data.getPoint(), 20);
     EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), start);
     host.skipTime(51min);
-    playToTheEnd();
+    player.watchVideo();
     EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), Common::getNowTime());
 }
 

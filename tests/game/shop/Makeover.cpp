@@ -1,7 +1,5 @@
-#include "Classes/common/Notices.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/shop/ItemSetDialog.h"
-#include "Classes/scenes/MainScene.h"
 #include "tests/game/shop/ShopTest.h"
 
 using namespace engine;
@@ -22,7 +20,7 @@ TEST_F(Makeover, WhatIsBoughtInEitherCurrencyFurnishesTheStageForGood) {
     player.tap("btnClose");
     EXPECT_EQ(player.reads("textMoney"), "0");
     EXPECT_EQ(player.reads("textPoint"), "0");
-    EXPECT_TRUE(seesPicture("kotatsu_1.png"));
+    EXPECT_TRUE(player.seesPicture("kotatsu_1.png"));
 
     for (const int itemNo : {kCheapItem, kGoldItem}) {
         const std::string picture = fillFormat("kotatsu_%d.png", itemNo);
@@ -30,17 +28,17 @@ TEST_F(Makeover, WhatIsBoughtInEitherCurrencyFurnishesTheStageForGood) {
         EXPECT_EQ(tiles().size(), 3u);
         place(itemNo);
         player.tap("btnClose");
-        EXPECT_EQ(openDialogs(), 0);
-        EXPECT_TRUE(seesPicture(picture));
+        EXPECT_EQ(player.dialogs().size(), 0u);
+        EXPECT_TRUE(player.seesPicture(picture));
         player.relaunch();
-        EXPECT_TRUE(seesPicture(picture));
+        EXPECT_TRUE(player.seesPicture(picture));
     }
 }
 
 TEST_F(Makeover, PlacesOnlyWithItsButton) {
     for (const int itemNo : {3, kGoldItem}) data.setInteriorItem(1, "kotatsu", itemNo, true);
     startGame();
-    openFromMenu("btnMakeover");
+    player.openFromMenu("btnMakeover");
     host.saveScreen("ItemCategoryListDialog");
     pick(1);
     const Vec2 start = player.middleOf(tile(3));
@@ -54,7 +52,7 @@ TEST_F(Makeover, PlacesOnlyWithItsButton) {
     pick(3);
     EXPECT_THAT(tilesWith("selectFrame"), ElementsAre(3));
     player.tap("btnBack");
-    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_EQ(player.dialogs().size(), 1u);
     EXPECT_EQ(data.getInteriorItemSettingNo(1, "kotatsu"), 1);
 
     pick(1);
@@ -65,17 +63,17 @@ TEST_F(Makeover, PlacesOnlyWithItsButton) {
     EXPECT_EQ(player.reads("textItemName"), "三花猫被炉");
     host.saveScreen("ItemSetDialog");
     player.tap("btnClose");
-    EXPECT_EQ(player.find<Sprite>("imgSetItemIcon").picture(), ItemCategory::of(1, 1).icon(kGoldItem));
+    EXPECT_EQ(player.pictureOf("imgSetItemIcon"), ItemCategory::of(1, 1).icon(kGoldItem));
     host.saveScreen("ItemListDialog");
     player.tap("btnBack");
     player.tap("btnClose");
-    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_EQ(player.dialogs().size(), 0u);
 }
 
 TEST_F(Makeover, ASavedItemThatDoesNotExistCountsAsTheFirst) {
     startGame(3);
     const std::string key = ItemCategory::of(3, 1).key();
-    openFromMenu("btnMakeover");
+    player.openFromMenu("btnMakeover");
     for (const int savedItem : {-1, 0, 99}) {
         data.setInteriorItemSettingNo(3, key, savedItem);
         pick(1);
@@ -91,33 +89,32 @@ TEST_F(Makeover, ASavedItemThatDoesNotExistCountsAsTheFirst) {
 TEST_F(Makeover, InTheTutorialLetsOnlyTheExpectedTapsThrough) {
     data.setInteriorItem(1, "kotatsu", 2, true);
     startGame();
-    MainScene::running()->butterflyLayer->setVisible(false);
-    openFromMenu("btnMakeover");
-    const int& advances = countPosts(notice::kTutorialNextShow);
+    scene().butterflyLayer->setVisible(false);
+    player.openFromMenu("btnMakeover");
 
-    standAtStep(tutorial::kPickMakeoverCategory);
+    const int& advances = pretendTutorialAt(tutorial::kPickMakeoverCategory);
     pick(2);
     player.tap("btnClose");
-    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_EQ(player.dialogs().size(), 1u);
     pick(1);
-    standAtStep(tutorial::kPickMakeoverItem);
+    pretendTutorialAt(tutorial::kPickMakeoverItem);
     for (const char* button : {"btnSetting", "btnBack", "btnClose"}) player.tap(button);
-    EXPECT_EQ(openDialogs(), 2);
+    EXPECT_EQ(player.dialogs().size(), 2u);
     pick(2);
-    standAtStep(tutorial::kPlaceItem);
+    pretendTutorialAt(tutorial::kPlaceItem);
     pick(1);
     player.tap("btnSetting");
     EXPECT_EQ(data.getInteriorItemSettingNo(1, "kotatsu"), 2);
-    standAtStep(tutorial::kClosePlacedNotice);
+    pretendTutorialAt(tutorial::kClosePlacedNotice);
     player.tap("btnClose");
     EXPECT_EQ(advances, 4);
 
-    standAtStep(tutorial::kCloseMakeover);
+    pretendTutorialAt(tutorial::kCloseMakeover);
     player.tap("btnBack");
     player.tap("btnClose");
-    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_EQ(player.dialogs().size(), 0u);
     EXPECT_EQ(advances, 5);
-    EXPECT_TRUE(MainScene::running()->butterflyLayer->isVisible());
+    EXPECT_TRUE(scene().butterflyLayer->isVisible());
 }
 
 class EveryItem : public ShopTest, public testing::WithParamInterface<int> {};

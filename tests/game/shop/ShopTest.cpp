@@ -5,19 +5,14 @@
 using namespace engine;
 using namespace common;
 
-void ShopTest::openFromMenu(std::string_view button) {
-    player.tap("btnMenu");
-    player.tap(button);
-}
-
 void ShopTest::openShop(int stageNo, int categoryNo) {
-    openFromMenu("btnShop");
+    player.openFromMenu("btnShop");
     player.tap(fillFormat("btn%d", stageNo));
     pick(categoryNo);
 }
 
 void ShopTest::openMakeover(int categoryNo) {
-    openFromMenu("btnMakeover");
+    player.openFromMenu("btnMakeover");
     pick(categoryNo);
 }
 
@@ -57,17 +52,7 @@ void ShopTest::place(int itemNo) {
     player.tap("btnClose");
 }
 
-bool ShopTest::seesPicture(std::string_view picture) const {
-    return std::ranges::any_of(player.all<Sprite>(),
-                               [&](const Sprite* sprite) { return sprite->picture().ends_with(picture); });
-}
-
 void ShopTest::installPartnerApp(int stageNo) {
     const ValueMap apps = readValueMap("infos/AppBonus.plist");
     java.installedApps.insert(apps.at(stageNo).asMap().at("android_package_name").asString());
-}
-
-void ShopTest::standAtStep(int step) {
-    saved::kTutorialEnd.set(false);
-    data.setTutorialNo(step);
 }

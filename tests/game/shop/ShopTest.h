@@ -13,7 +13,6 @@ protected:
     static constexpr int kGoldItem = 8;
     static constexpr int kGoldPrice = 20;
 
-    void openFromMenu(std::string_view button);
     /// Goes into the shop, as far as the items of a category.
     void openShop(int stageNo, int categoryNo);
     void openMakeover(int categoryNo);
@@ -27,9 +26,5 @@ protected:
     void buy(int itemNo);
     void place(int itemNo);
 
-    int openDialogs() const { return static_cast<int>(player.all<ModalLayer>().size()); }
-    bool seesPicture(std::string_view picture) const;
     void installPartnerApp(int stageNo);
-    /// Puts a running game back into the tutorial, with nobody to move the step on.
-    void standAtStep(int step);
 };

@@ -1,13 +1,13 @@
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class Horror : public StageTest {
+class Horror : public GameTest {
 protected:
     void startWith(int stageNo, std::initializer_list<std::pair<const char*, int>> items) {
         for (const auto& [category, itemNo] : items) data.setInteriorItemSettingNo(stageNo, category, itemNo);
@@ -21,11 +21,7 @@ protected:
         }
         return numbers;
     }
-    bool isGloomy() const {
-        return std::ranges::any_of(player.all<Sprite>(), [](const Sprite* sprite) {
-            return sprite->picture().ends_with("/main_horror.png");
-        });
-    }
+    bool isGloomy() const { return player.seesPicture("/main_horror.png"); }
     static bool isRinging() {
         return std::ranges::any_of(
             Common::getInstance()->seAudioList, [](const Common::StartedSound& started) {
@@ -39,14 +35,14 @@ TEST_F(Horror, WallBringsGloomMusicAndNoisesUntilItIsTakenDown) {
     EXPECT_FALSE(isGloomy());
     EXPECT_EQ(heard(sound::kMainTune), 1);
     host.fixChance(3);
-    place("wall", 12);
+    placeItem("wall", 12);
     EXPECT_TRUE(isGloomy());
     EXPECT_EQ(heard(sound::kHorrorTune), 1);
     player.wait(19.5s);
     EXPECT_EQ(heard("se_horror_houti4"), 4);
     EXPECT_GT(player.find("imgHorrorAnpanman").position().x, 640);
 
-    place("wall", 1);
+    placeItem("wall", 1);
     player.wait(40s);
     EXPECT_FALSE(isGloomy());
     EXPECT_EQ(heard(sound::kMainTune), 2);
@@ -82,7 +78,7 @@ TEST_F(Horror, GardenHasAGhostAndNoisesOfItsOwn) {
 
     for (int chance = 0; chance < 4; ++chance) {
         host.fixChance(chance);
-        place("house", 11);
+        placeItem("house", 11);
         player.wait(5s);
     }
     EXPECT_EQ(player.find("imgHorrorGhost").opacity(), 0);
@@ -92,14 +88,14 @@ TEST_F(Horror, GardenHasAGhostAndNoisesOfItsOwn) {
 TEST_F(Horror, ClockRunsWildUntilAnotherIsHung) {
     startGame();
     host.fixChance(353);
-    place("clock", 12);
+    placeItem("clock", 12);
     host.stepFrames(1);
     EXPECT_EQ(player.find("imgHourHand").rotation(), 358);
     host.stepFrames(1);
     EXPECT_EQ(player.find("imgHourHand").rotation(), 0);
     EXPECT_EQ(player.find("imgMinuteHand").rotation(), 11);
 
-    place("clock", 1);
+    placeItem("clock", 1);
     host.stepFrames(5);
     EXPECT_EQ(player.find("imgHourHand").rotation(), 540);
     EXPECT_EQ(player.find("imgMinuteHand").rotation(), 0);
@@ -113,27 +109,28 @@ TEST_F(Horror, ThingUnderTheBedBlinksAndGoesWithItsBedEvenInMidBlink) {
     player.waitUntil(isWatching, 0.3s);
     player.waitUntil(std::not_fn(isWatching), 5.1s);
 
-    place("bed", 1);
+    placeItem("bed", 1);
     EXPECT_ANY_THROW(player.waitUntil(isWatching, 7s));
 }
 
 TEST_F(Horror, TelevisionRunsOneNoiseHoweverOftenTheRoomIsDressed) {
     startWith(2, {{"wallItem", 5}});
-    place("sofa", 2);
-    place("sofa", 3);
+    placeItem("sofa", 2);
+    placeItem("sofa", 3);
     Node& screen = player.find("imgHorrorTV");
     player.wait(0.25s);
-    EXPECT_THAT(pictureOf("imgHorrorTV"), testing::EndsWith("noise3.png"));
+    EXPECT_THAT(player.pictureOf("imgHorrorTV"), testing::EndsWith("noise3.png"));
     EXPECT_EQ(screen.actionCount(), 1);
 
-    place("wallItem", 1);
+    placeItem("wallItem", 1);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(screen.actionCount(), 0);
 }
 
 TEST_F(Horror, TelephoneRingsUntilItIsAnsweredReplacedOrGivesUp) {
     const std::function<void()> endings[] = {[&] { player.tap("btnHorrorTel"); },
-                                             [&] { place("pictureStand", 1); }, [&] { player.wait(30s); }};
+                                             [&] { placeItem("pictureStand", 1); },
+                                             [&] { player.wait(30s); }};
     for (const auto& end : endings) {
         startWith(2, {{"pictureStand", 10}});
         player.wait(1s);

@@ -1,13 +1,12 @@
-#include "Classes/Ext/NativeCallbacks.h"
 #include "Classes/dialogs/general/CommonDialog.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class MovieCat : public StageTest {
+class MovieCat : public GameTest {
 protected:
     MovieCat() {
         java.videoReady = true;
@@ -21,20 +20,7 @@ protected:
     void watchVideo(int id) {
         player.tap(fillFormat("imgMovieChara%d/button", id));
         player.confirm();
-        Ext::movieStartPlaying();
-        Ext::movieFinishedPlaying();
-        Ext::movieAdClose();
-    }
-    std::string gaugeText() const {
-        for (const auto& node : player.find("imgHeartFrame").children()) {
-            if (const auto* label = dynamic_cast<Label*>(node.get())) return label->text();
-        }
-        return "";
-    }
-    int litLamps() const {
-        return static_cast<int>(std::ranges::count_if(player.find("points").children(), [](const auto& lamp) {
-            return dynamic_cast<Sprite&>(*lamp).picture() == "jouhou_on.png";
-        }));
+        player.watchVideo();
     }
 };
 
@@ -97,10 +83,10 @@ TEST_F(MovieCat, GaugeOpensThePictureBookAtOneFourAndNineViews) {
         host.skipTime(5min);
         visit(1);
         watchVideo(31);
-        EXPECT_EQ(gaugeText(), view.from);
+        EXPECT_EQ(player.reads("imgHeartFrame/labelPercent"), view.from);
         player.wait(3.6s);
-        EXPECT_EQ(gaugeText(), view.to);
-        EXPECT_EQ(litLamps(), view.lamps);
+        EXPECT_EQ(player.reads("imgHeartFrame/labelPercent"), view.to);
+        EXPECT_EQ(player.litLamps("points"), view.lamps);
         EXPECT_EQ(player.sees<CommonDialog>(), view.newPart != nullptr);
         EXPECT_EQ(player.sees("imgBatch"), view.newPart != nullptr);
         if (view.newPart) {

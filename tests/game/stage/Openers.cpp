@@ -6,14 +6,14 @@
 #include "Classes/dialogs/general/FlyerDialog.h"
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-using PlaySceneOpens = StageTest;
+using PlaySceneOpens = GameTest;
 
 TEST_F(PlaySceneOpens, OneOfThreeBonusGamesEveryTwoMinutesButNeverASecond) {
     startGame();
@@ -45,7 +45,7 @@ TEST_F(PlaySceneOpens, TheFlyerOnAColdStartAndFromTheWallButNotOnAWalk) {
     player.find<FlyerDialog>().hide();
     player.tap("btnFlyer");
     player.find<FlyerDialog>().hide();
-    walk("btnRight");
+    player.walk("btnRight");
     EXPECT_FALSE(player.sees<FlyerDialog>());
     player.tap("btnAppBonus");
     EXPECT_TRUE(player.sees<AppBonusDialog>());
@@ -57,8 +57,7 @@ TEST_F(PlaySceneOpens, ANoticeAboveTheFlyerForEachCatThatLeftAnyStage) {
     startGame();
     player.relaunchAfter(20 * 24h);
     EXPECT_EQ(player.all<LeavingHomeDialog>().size(), 2u);
-    for (const int id : {1, 11})
-        EXPECT_TRUE(player.seesText(Common::getCharaInfo(id).at("name").asString())) << id;
+    for (const int id : {1, 11}) EXPECT_TRUE(player.seesText(nameOfCat(id))) << id;
     EXPECT_EQ(ModalLayer::modals()->children().front().get(), &player.find<FlyerDialog>());
     EXPECT_EQ(player.all<MainCharaButton>().size(), kCatsPerStage);
 }
@@ -66,14 +65,14 @@ TEST_F(PlaySceneOpens, ANoticeAboveTheFlyerForEachCatThatLeftAnyStage) {
 TEST_F(PlaySceneOpens, TheFeedingLessonAtTheFirstHungryCatOnly) {
     for (const int id : {1, 11}) {
         unlockCat(id);
-        data.setFoodStatus(id, 0.5f, Common::foodMax(Common::getCharaInfo(id)));
+        feed(id, 0.5f);
     }
     skipIntroductions();
     saved::kTutorialFoodCareEnd.set(false);
     player.relaunch();
     player.find<LeavingHomeTutorialDialog>().hide();
     EXPECT_FALSE(player.sees<LeavingHomeTutorialDialog>());
-    walk("btnRight");
+    player.walk("btnRight");
     EXPECT_TRUE(player.sees("hunger11"));
     EXPECT_FALSE(player.sees<LeavingHomeTutorialDialog>());
 }

@@ -4,14 +4,14 @@
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/ButterflyVisits.h"
 #include "Classes/scenes/ZoomScene.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class PlayScene : public StageTest {
+class PlayScene : public GameTest {
 protected:
     void catchButterfly() {
         const int before = scene().getCustomerCount();
@@ -20,7 +20,7 @@ protected:
             for (Butterfly* butterfly : player.all<Butterfly>()) {
                 for (Node* picture = butterfly; picture->childCount() > 0;) {
                     picture = picture->children().front().get();
-                    if (Director::instance().swallowerAt(player.middleOf(*picture)) != picture) continue;
+                    if (!player.canReach(*picture)) continue;
                     player.tap(*picture);
                     return true;
                 }
@@ -74,8 +74,8 @@ TEST_F(PlayScene, OnePendingVisitComesAndTheStageKeepsItsButterflies) {
     EXPECT_EQ(scene().getCustomerCount(), 3);
 
     data.setNowCustomerTouchedTime(1);
-    walk("btnRight");
-    walk("btnLeft");
+    player.walk("btnRight");
+    player.walk("btnLeft");
     EXPECT_EQ(scene().getCustomerCount(), 3);
 }
 
@@ -124,7 +124,8 @@ TEST_F(PlayScene, StartsWhateverTheSaveAndTheClockSay) {
             startGame(stageNo);
             player.wait(2s);
             EXPECT_EQ(scene().stageNo, stage);
-            EXPECT_THAT(pictureOf(stage == 3 ? "imgHouse" : "imgMainWall"), testing::EndsWith("_1.png"));
+            EXPECT_THAT(player.pictureOf(stage == 3 ? "imgHouse" : "imgMainWall"),
+                        testing::EndsWith("_1.png"));
         }
     }
 }
@@ -135,7 +136,7 @@ TEST_F(PlayScene, CloseUpAlsoRunsAsASceneOfItsOwn) {
     Director::instance().replaceScene(ZoomScene::createScene(1));
     player.wait(0.5s);
     EXPECT_TRUE(player.sees<ZoomDialog>());
-    EXPECT_TRUE(player.seesText(Common::getCharaInfo(1).at("name").asString()));
+    EXPECT_TRUE(player.seesText(nameOfCat(1)));
 
     ZoomScene::touchButton(player.find<Button>("btnMenu"));
     EXPECT_EQ(player.find<CommonDialog>().key(), message::kTest);

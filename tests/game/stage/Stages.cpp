@@ -1,8 +1,6 @@
-#include "Classes/characters/Character.h"
 #include "Classes/characters/MainCharaButton.h"
 #include "Classes/common/StageImage.h"
-#include "Classes/scenes/stage/WallClock.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
@@ -12,12 +10,10 @@ using testing::IsEmpty;
 
 namespace {
 
-class Stages : public StageTest {
+class Stages : public GameTest {
 protected:
     int catsOnStage() const {
-        return static_cast<int>(
-            std::ranges::count_if(player.find("imgSky/characters").children(),
-                                  [](const auto& node) { return dynamic_cast<Sprite*>(node.get()); }));
+        return static_cast<int>(player.picturesOn(player.find("imgSky/characters")).size());
     }
 };
 
@@ -47,11 +43,11 @@ TEST_P(EachStage, FollowsTheTimeOfDayWithItsTenCats) {
     for (const auto& [hour, name, sky] : times) {
         refreshAt(timeOf(2026, 12, 20, hour));
         player.wait(5s);
-        EXPECT_THAT(pictureOf("imgSky"), EndsWith(sky));
+        EXPECT_THAT(player.pictureOf("imgSky"), EndsWith(sky));
         for (const auto& holder : player.find("cloud").children())
             EXPECT_EQ(holder->isVisible(), holder->name() == name);
         if (stageNo == 1) {
-            EXPECT_THAT(pictureOf("imgScenery"), testing::HasSubstr(name));
+            EXPECT_THAT(player.pictureOf("imgScenery"), testing::HasSubstr(name));
         }
         // The sub stage catches up only when it is rebuilt.
         notifications::post(notice::kUpdateInteriorItem);
@@ -116,7 +112,7 @@ TEST_F(Stages, UnlockedCatAppearsAtOnceAndStandsThereAtTheNextVisit) {
     startWithoutButterflies(2);
     const auto placeOfCat = [&] { return player.find("imgSky/characters").findChildByTag(13)->position(); };
     const Vec2 place = placeOfCat();
-    player.tap(*player.find("imgSky/buttons").children()[2]);
+    player.tap(*player.findPaw(13));
     EXPECT_EQ(catsOnStage(), 1);
     EXPECT_EQ(placeOfCat(), place);
 
@@ -128,9 +124,6 @@ TEST_F(Stages, UnlockedCatAppearsAtOnceAndStandsThereAtTheNextVisit) {
 }
 
 TEST_F(Stages, OnlyCatsAtHomeWithADayOfFoodAtMostAreMarkedHungry) {
-    const auto feed = [&](int id, float days) {
-        data.setFoodStatus(id, days, Common::foodMax(Common::getCharaInfo(id)));
-    };
     for (const int id : {1, 2, 3}) unlockCat(id);
     feed(1, 1.5f);
     feed(2, 0.9f);
@@ -160,8 +153,8 @@ TEST_F(Stages, ClockAndCalendarTellTheTime) {
     EXPECT_EQ(player.find("imgHourHand").rotation(), 180);
     EXPECT_FALSE(player.sees("imgCalendarFriday13"));
     refreshAt(timeOf(2027, 5, 7));
-    EXPECT_EQ(pictureOf("imgCalendarTenDigits"), "calendar_0.png");
-    EXPECT_EQ(pictureOf("imgCalendarOneDigits"), "calendar_7.png");
+    EXPECT_EQ(player.pictureOf("imgCalendarTenDigits"), "calendar_0.png");
+    EXPECT_EQ(player.pictureOf("imgCalendarOneDigits"), "calendar_7.png");
     EXPECT_FALSE(player.sees("imgCalendarFriday13"));
 }
 

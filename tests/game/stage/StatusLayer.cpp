@@ -5,21 +5,20 @@
 #include "Classes/scenes/Main1.h"
 #include "Classes/scenes/Main2.h"
 #include "Classes/scenes/Main3.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class StatusLayer : public StageTest {
+class StatusLayer : public GameTest {
 protected:
     /// The seconds on a countdown's panel; -1 while it is hidden.
     int countdown(std::string_view panel) const {
         if (!player.sees(panel)) return -1;
         int seconds = 0;
-        for (const auto& digit : player.find(panel).children()) {
-            const std::string& frame = dynamic_cast<Sprite&>(*digit).picture();
+        for (const std::string& frame : player.picturesOn(player.find(panel))) {
             seconds = seconds * 10 + std::stoi(frame.substr(frame.rfind('_') + 1));
         }
         return seconds;
@@ -42,12 +41,12 @@ protected:
 
 TEST_F(StatusLayer, ArrowsWalkRoundTheThreeStagesAndTheLastIsRemembered) {
     startGame();
-    const std::string subStageFrame = dynamic_cast<Sprite&>(*player.find("imgs").children()[0]).picture();
-    walk("btnLeft");
+    const std::string subStageFrame = player.picturesOn(player.find("imgs")).at(0);
+    player.walk("btnLeft");
     EXPECT_TRUE(player.sees<Main3>());
-    walk("btnRight");
+    player.walk("btnRight");
     EXPECT_TRUE(player.sees<Main1>());
-    walk("btnRight");
+    player.walk("btnRight");
     EXPECT_TRUE(player.sees<Main2>());
     EXPECT_FALSE(frames::contains(subStageFrame));
     player.relaunch();
@@ -91,8 +90,7 @@ TEST_F(StatusLayer, ScreenshotHidesTheControlsAndThePawsUntilItIsSaved) {
 
 TEST_F(StatusLayer, TutorialLeavesOnlyTheMenuAndOnlyAtItsSteps) {
     startWithoutButterflies();
-    saved::kTutorialEnd.set(false);
-    const int& advances = countPosts(notice::kTutorialNextShow);
+    const int& advances = pretendTutorialAt(tutorial::kFirstStep);
     for (const char* button : {"btnMenu", "btnShare", "btnAppBonus", "btnFlyer", "subStageButton3"})
         player.tap(button);
     tickWithBonusIn(0);

@@ -107,7 +107,11 @@ TEST_P(RandomTapper, SkipsNoStepAndIsNeverStuck) {
     for (int inputs = 0; step() < tutorial::kEnd && !HasFailure(); ++inputs) {
         ASSERT_LT(inputs, 5000) << "stuck at step " << step();
         const int from = step();
-        below(5) == 0 ? heed() : fidget();
+        if (below(5) == 0) {
+            heed();
+        } else {
+            fidget();
+        }
         expectSoundMove(from);
     }
     EXPECT_FALSE(tutorial::isRunning());

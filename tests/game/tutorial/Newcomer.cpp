@@ -1,12 +1,8 @@
 #include <filesystem>
 
-#include "Classes/common/Notices.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
-#include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/TutorialLayer.h"
 #include "Classes/scenes/ZoomScene.h"
-#include "engine/scene/Notifications.h"
-#include "engine/ui/Label.h"
 #include "tests/game/tutorial/TutorialTest.h"
 
 using namespace engine;
@@ -16,11 +12,6 @@ namespace {
 
 class Newcomer : public TutorialTest {
 protected:
-    void expectTextOnItsOwnLines() const {
-        const Label& label = *player.find("imgFrame").findChild<Label>("");
-        EXPECT_EQ(label.lineCount(), std::ranges::count(label.text(), '\n') + 1) << label.text();
-    }
-
     /// The tip is on one and the same button all the way up and down.
     static void expectTipOnAButton(const Node& pointer, float bob) {
         const Vec2 tip = support::Player::middleOf(pointer) - Vec2{0, bob};
@@ -40,7 +31,7 @@ TEST_F(Newcomer, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTarget) {
         player.wait(2.1s);
         if (pictured.contains(no)) host.saveScreen("TutorialLayer-" + std::to_string(no));
         if (!arrow()) {
-            expectTextOnItsOwnLines();
+            expectUnwrapped(*player.find("imgFrame").findChild<Label>(""));
         } else if (!player.seesText("任意位置") && no != tutorial::kCatchButterflies) {
             const float bob = arrow()->parent()->position().y;
             expectTipOnAButton(*arrow(), bob);
@@ -104,7 +95,7 @@ TEST_F(Newcomer, GetsMoreButterfliesWhenThereAreTooFewToCatchFive) {
     data.setNowCustomerTouchedTime(1);
     player.relaunch();
     playUntil(tutorial::kCatchButterflies);
-    ASSERT_EQ(MainScene::running()->getCustomerCount(), 1);
+    ASSERT_EQ(scene().getCustomerCount(), 1);
     finishTutorial();
     EXPECT_EQ(data.getCustomerTapCount(kNormalButterfly), 5);
 }

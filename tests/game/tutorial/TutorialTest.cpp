@@ -18,8 +18,8 @@ void TutorialTest::followOnce() {
     if (player.seesText("捉5只蝴蝶")) return catchButterfly();
     const Node* pointer = arrow();
     if (!pointer) throw std::runtime_error("step " + std::to_string(step()) + " shows nothing");
-    player.tapAt(player.middleOf(*pointer));
-    if (const Node* second = pointer->findChild("then")) player.tapAt(player.middleOf(*second));
+    player.poke(*pointer);
+    if (const Node* second = pointer->findChild("then")) player.poke(*second);
     player.wait(player.seesText("快速连点") ? 0.15s : 0.4s);
 }
 
@@ -43,6 +43,6 @@ void TutorialTest::finishTutorial() {
 }
 
 void TutorialTest::catchButterfly() {
-    if (player.sees<Butterfly>()) player.tapAt(player.middleOf(player.find<Butterfly>()));
+    if (player.sees<Butterfly>()) player.poke(player.find<Butterfly>());
     player.wait(0.5s);
 }

@@ -4,10 +4,7 @@
 #include "Classes/characters/SubLayer.h"
 #include "Classes/characters/ZoomDialog.h"
 #include "Classes/dialogs/Tile.h"
-#include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/PicBook.h"
-#include "Classes/scenes/DownloadScene.h"
-#include "Classes/scenes/MainScene.h"
 #include "tests/game/tutorial/TutorialTest.h"
 
 using namespace engine;
@@ -18,7 +15,7 @@ namespace {
 /// Plays to the last page of the picture book. The save is only read, to know when to stop tapping.
 class WholeGame : public TutorialTest {
 protected:
-    static bool isComplete(const ValueMap& cat) { return picbook::isLineOpen(cat, cats::Closeness::kLevels); }
+    static bool isComplete(const ValueMap& cat) { return picbook::isLineOpen(cat, kPicBookLevels); }
 
     static bool isInterrupted() {
         const Node* dialogs = ModalLayer::modals();
@@ -34,8 +31,7 @@ protected:
             if (tries == 100) throw std::runtime_error("a dialog does not go away");
             for (const char* path : kWaysOn) {
                 if (!isInterrupted() || !player.sees(path)) continue;
-                const Vec2 point = player.middleOf(player.find(path));
-                if (Director::instance().swallowerAt(point) == &player.find(path)) player.tapAt(point);
+                if (player.canReach(player.find(path))) player.poke(path);
             }
             player.wait(0.3s);
         }
@@ -57,22 +53,20 @@ protected:
     }
 
     void walkOn() {
-        tap("btnRight");
-        player.waitUntil([] { return MainScene::running() != nullptr; });
+        clearInterruptions();
+        player.walk("btnRight");
     }
 
     void bringHome(int id) {
-        for (const auto* paw : player.all<MainCharaButton>()) {
-            if (paw->tag() != id) continue;
-            const ValueMap cat = Common::getCharaInfo(id);
-            return tapUntil(player.middleOf(*paw), [&] { return cats::isAtHome(cat); });
-        }
+        const MainCharaButton* paw = player.findPaw(id);
+        if (!paw) return;
+        const CharaInfo cat = Common::getCharaInfo(id);
+        tapUntil(player.middleOf(*paw), [&] { return cats::isAtHome(cat); });
     }
 
     void openCloseUp(int id) {
         clearInterruptions();
-        player.tapAt(player.middleOf(
-            *player.find<SubLayer>().child("imgBase").child("characters").findChildByTag(id)));
+        player.poke(*player.find<SubLayer>().child("imgBase").child("characters").findChildByTag(id));
         tap("btnZoomIcon");
         if (!player.seesText("现在下载吗")) return;
 
@@ -83,7 +77,7 @@ protected:
         player.confirm();
         player.wait(1s);
         player.tap("imgBg/btnClose");
-        player.waitUntil([] { return MainScene::running() != nullptr; });
+        player.waitForPlayScene();
         openCloseUp(id);
     }
 

@@ -1,12 +1,10 @@
 #include "Classes/common/Settings.h"
 #include "Classes/dialogs/general/AppBonusDialog.h"
 #include "Classes/dialogs/general/FlyerDialog.h"
-#include "Classes/dialogs/general/HowToDialog.h"
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
-#include "Classes/dialogs/general/StampDialog.h"
 #include "engine/base/Text.h"
-#include "tests/game/stage/StageTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace common;
@@ -14,13 +12,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class Pages : public StageTest {
+class Pages : public GameTest {
 protected:
-    void openFromMenu(std::string_view entry) {
-        player.tap("btnMenu");
-        player.tap(entry);
-    }
-
     /// Taps something that turns a page, and lets the page come to rest.
     void turn(std::string_view button) {
         player.tap(button);
@@ -43,7 +36,7 @@ protected:
 
 TEST_F(Pages, EveryHelpTopicOpensThePageOfItsTitle) {
     startGame();
-    openFromMenu("btnHowTo");
+    player.openFromMenu("btnHowTo");
     for (int topic = 1; topic <= 9; ++topic) {
         const std::string icon = format("btnTopic%d", topic);
         const std::string page = format("detail%d", topic);
@@ -64,7 +57,7 @@ TEST_F(Pages, EveryHelpTopicOpensThePageOfItsTitle) {
 
 TEST_F(Pages, HelpListWrapsWhileTheExplanationsStopAtTheirEnds) {
     startGame();
-    openFromMenu("btnHowTo");
+    player.openFromMenu("btnHowTo");
     turn("btnTopic1");
     turn("btnLeft");
     EXPECT_TRUE(inView("detail1"));
@@ -79,7 +72,7 @@ TEST_F(Pages, HelpListWrapsWhileTheExplanationsStopAtTheirEnds) {
 
 TEST_F(Pages, HelpTopicDimsWhileHeldAndASwipeOverItOnlyTurnsTheList) {
     startGame();
-    openFromMenu("btnHowTo");
+    player.openFromMenu("btnHowTo");
     const Node& icon = player.find("btnTopic2");
     const Vec2 middle = player.middleOf(icon);
     player.touch(TouchEventType::Began, middle);
@@ -132,9 +125,7 @@ TEST_F(Pages, OnlyTheFirstLeavingHomeNoticeEverClosedIsFollowedByItsLesson) {
     player.goAwayFor(24h * 12);
     player.waitUntil([&] { return player.all<LeavingHomeDialog>().size() == 3; });
     host.saveScreen("LeavingHomeDialog");
-    const auto notice = [](int id) {
-        return "肚子饿了的" + Common::getCharaInfo(id).at("name").asString() + "出去觅食\n离家出走了…";
-    };
+    const auto notice = [](int id) { return "肚子饿了的" + nameOfCat(id) + "出去觅食\n离家出走了…"; };
     EXPECT_TRUE(player.seesText(notice(3)));
     player.tap("btnClose");
     EXPECT_FALSE(player.seesText(notice(3)));
@@ -180,12 +171,12 @@ TEST_F(Pages, AppBannerOpensItsStoreAndIsMarkedSoonAfterTheInstallation) {
 TEST_F(Pages, StickersPlayOnAfterAVisitToTheirShopAndAtEveryOpening) {
     startGame();
     for (int opening = 0; opening < 2; ++opening) {
-        openFromMenu("btnStamp");
+        player.openFromMenu("btnStamp");
         player.tap("btnGo");
         std::set<std::string> pictures;
         for (int frame = 0; frame < 40; ++frame) {
             for (int number = 1; number <= 6; ++number)
-                pictures.insert(pictureOf(format("sample%d", number)));
+                pictures.insert(player.pictureOf(format("sample%d", number)));
             player.wait(0.1s);
         }
         EXPECT_EQ(pictures.size(), 6u * 3);

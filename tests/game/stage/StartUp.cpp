@@ -1,15 +1,13 @@
 #include "Classes/common/Sounds.h"
-#include "Classes/scenes/LoadingScene.h"
-#include "Classes/scenes/MainScene.h"
 #include "engine/base/Error.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-using StartUp = Services;
+using StartUp = ServiceTest;
 
 TEST_F(StartUp, CatWalksForTwoSecondsThenTheSavedStageOpens) {
     skipIntroductions();
@@ -17,14 +15,14 @@ TEST_F(StartUp, CatWalksForTwoSecondsThenTheSavedStageOpens) {
     player.launch();
     host.finishRequests();
     player.wait(1.9s);
-    EXPECT_EQ(player.find<Sprite>("imgCharaBase").picture(), "walk04.png");
+    EXPECT_EQ(player.pictureOf("imgCharaBase"), "walk04.png");
     EXPECT_EQ(logged("バナー読み込み"), 2)
         << "once by the loading screen, once when the configuration arrived";
     host.saveScreen("LoadingScene");
 
     player.wait(0.2s);
     ASSERT_TRUE(MainScene::running());
-    EXPECT_EQ(MainScene::running()->stageNo, 3);
+    EXPECT_EQ(scene().stageNo, 3);
 }
 
 TEST_F(StartUp, UnfinishedTutorialStartsOverWithItsCatAtHomeButAFinishedOneIsLeftAlone) {
@@ -100,7 +98,7 @@ TEST_F(StartUp, StopsAtARoomThatLacksAnEntryAndNamesFileAndKey) {
 
 TEST_F(StartUp, BackgroundSilencesTheGameUntilItComesBack) {
     startGame();
-    MainScene::running()->playStageMusic();
+    scene().playStageMusic();
     const int bell = Sounds::playSE("se_horror_denwa_bell", true);
     host.application().enterBackground();
     EXPECT_FALSE(Sounds::isPlayBgm());

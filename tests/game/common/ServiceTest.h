@@ -6,7 +6,7 @@
 #include "tests/game/GameTest.h"
 
 /// For tests of the rules and services, which need a save and the content but no scene.
-class Services : public GameTest {
+class ServiceTest : public GameTest {
 protected:
     /// Takes the shipped content away and leaves this one table in its place.
     void onlyTable(const std::string& name, const engine::ValueMap& table) {

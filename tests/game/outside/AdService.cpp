@@ -1,11 +1,9 @@
 #include "Classes/Ads/AdManager.h"
 #include "Classes/Ads/AdModule.h"
-#include "Classes/Ext/OpenUrl.h"
-#include "Classes/Ext/SnsShare.h"
 #include "Classes/Varnix/Varnix.h"
 #include "Classes/common/Endpoints.h"
 #include "engine/net/Http.h"
-#include "tests/game/common/Services.h"
+#include "tests/game/common/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace engine;
@@ -36,9 +34,7 @@ std::string entry(const char* type, int network, int frequency) {
     return fillFormat(R"("%s": [{"ad_network_id": "%d", "frequency": "%d"}])", type, network, frequency);
 }
 
-}  // namespace
-
-class AdService : public Services {
+class AdService : public ServiceTest {
 protected:
     using Names = std::vector<std::string>;
 
@@ -190,37 +186,4 @@ TEST_F(AdService, AVideoIsOfferedOnlyWhenJavaHasOneReady) {
     EXPECT_FALSE(AdManager::canShowVideo());
 }
 
-using Bridges = Services;
-
-TEST_F(Bridges, PassTheirTextsWithTheMatchingSignature) {
-    onlyTable("infos/AppBonus.plist", {{"1", ValueMap{{"android_package_name", "com.example.a"}}}});
-    java.installedApps = {"com.example.a"};
-    EXPECT_TRUE(Common::isAppBonus(1));
-    EXPECT_FALSE(Common::isAppBonus(2));
-    Ext::OpenUrl::show("");
-    EXPECT_TRUE(Ext::SnsShare::showShareDialog("猫", Ext::ShareTarget::Screenshot));
-
-    const auto call = [](const char* method, const char* signature, std::vector<std::string> arguments) {
-        return FieldsAre(settings::kActivityClass, method, signature, arguments);
-    };
-    EXPECT_THAT(java.calls, ElementsAre(call("isInstalled", "(Ljava/lang/String;)Z", {"com.example.a"}),
-                                        call("showOpenUrl", "(Ljava/lang/String;)V", {""}),
-                                        call("showShareDialog", "(Ljava/lang/String;Ljava/lang/String;)V",
-                                             {"猫", "screenshot"})));
-}
-
-TEST_F(Bridges, ReportAShareThatCouldNotBeStarted) {
-    EXPECT_FALSE(Ext::SnsShare::showShareDialog("text", Ext::ShareTarget{5}));
-    setJavaBridge(nullptr);
-    EXPECT_FALSE(Ext::SnsShare::showShareDialog("text", Ext::ShareTarget::Twitter));
-    EXPECT_EQ(Varnix::getUniqueId(), "");
-}
-
-TEST(Endpoints, RedirectPackagesAndKnowAPlaceholder) {
-    const std::string listed = "https://cdn.test/v2/cats1.zip";
-    EXPECT_EQ(Endpoints{}.packageUrl(listed), listed);
-    EXPECT_EQ(Endpoints{.packages = "http://127.0.0.1:9/p"}.packageUrl(listed),
-              "http://127.0.0.1:9/p/cats1.zip");
-    EXPECT_TRUE(Endpoints::isPlaceholder("https://ads.example.com:443/x"));
-    EXPECT_FALSE(Endpoints::isPlaceholder("https://myexample.com/example.com"));
-}
+}  // namespace

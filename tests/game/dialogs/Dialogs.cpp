@@ -1,8 +1,6 @@
-#include "Classes/common/Notices.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
-#include "engine/scene/Notifications.h"
 #include "engine/storage/PropertyList.h"
 #include "tests/game/GameTest.h"
 
@@ -58,7 +56,7 @@ TEST_F(Dialogs, EveryMessageFitsItsBoxAndClosesWhenAScreenshotIsDone) {
         const auto labels = player.all<Label>();
         const auto label = std::ranges::find(labels, text, &Label::text);
         ASSERT_NE(label, labels.end()) << key;
-        EXPECT_EQ((*label)->lineCount(), std::ranges::count(text, '\n') + 1) << key;
+        expectUnwrapped(**label);
         if (key == message::kScreenShotSave || key == message::kDownloadAsk)
             host.saveScreen("CommonDialog-" + key);
         notifications::post(notice::kScreenShotImageFinish);
@@ -71,7 +69,7 @@ TEST_F(Dialogs, YesIsDeafForAMomentThenPostsItsNoticeAndStartsTheDoubling) {
     const int& confirmations = countPosts("message_confirmed");
     show(CommonDialogCreator::createLayer(message::kMovieInsentiveTapDouble));
     EXPECT_FALSE(player.sees("btnClose"));
-    player.tapAt(player.middleOf(player.find("btnCenter")));
+    player.poke("btnCenter");
     EXPECT_TRUE(player.sees<CommonDialog>());
 
     player.confirm();
@@ -88,7 +86,7 @@ TEST_F(Dialogs, MovieCharacterOffersTapsWhileACatIsLockedAndStartsAVideoOnlyIfTh
     };
     EXPECT_EQ(offer(), "movieCharacterTap");
     EXPECT_EQ(saved::kMovieCharacterInsentiveType.get(), 2);
-    EXPECT_TRUE(player.seesText(Common::getCharaInfo(32).at("name").asString()));
+    EXPECT_TRUE(player.seesText(nameOfCat(32)));
     player.confirm();
     EXPECT_FALSE(saved::kMovieCharacter.get());
 
@@ -103,19 +101,14 @@ TEST_F(Dialogs, MovieCharacterOffersTapsWhileACatIsLockedAndStartsAVideoOnlyIfTh
 
 TEST_F(Dialogs, TutorialTextCanOnlyBeConfirmedAndTheBookNoticeAdvancesByClosing) {
     startGame();
-    saved::kTutorialEnd.set(false);
-    const int& advances = countPosts(notice::kTutorialNextShow);
-    data.setTutorialNo(tutorial::kMeetGoldButterfly);
+    const int& advances = pretendTutorialAt(tutorial::kMeetGoldButterfly);
     show(CommonDialogCreator::createTutorialLayer("喵"));
     EXPECT_FALSE(player.sees("btnClose"));
-    EXPECT_TRUE(std::ranges::any_of(player.find("imgFrame").children(), [](const auto& child) {
-        const auto* sprite = dynamic_cast<Sprite*>(child.get());
-        return sprite && sprite->picture() == "butterfly_rare_1.png";
-    }));
+    EXPECT_THAT(player.picturesOn(player.find("imgFrame")), testing::Contains("butterfly_rare_1.png"));
     player.confirm();
     EXPECT_EQ(advances, 1);
 
-    for (const int step : {23, 24}) {
+    for (const int step : {tutorial::kFillGauge, tutorial::kCloseBookNotice}) {
         data.setTutorialNo(step);
         show(CommonDialogCreator::createLayer(message::kPicBookNew));
         player.tap("btnClose");

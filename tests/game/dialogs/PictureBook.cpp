@@ -1,9 +1,7 @@
-#include "Classes/common/Notices.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/Tile.h"
 #include "Classes/dialogs/general/PicBookDetailDialog.h"
 #include "Classes/dialogs/general/PicBookListDialog.h"
-#include "engine/ui/Label.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -12,25 +10,12 @@ using testing::ElementsAre;
 
 namespace {
 
-std::vector<std::string> picturesOn(const Node& frame) {
-    std::vector<std::string> pictures;
-    for (const auto& child : frame.children()) {
-        if (const auto* sprite = dynamic_cast<Sprite*>(child.get())) pictures.push_back(sprite->picture());
-    }
-    return pictures;
-}
-
 std::string lineOf(int id, const char* key) {
     return Common::getCharaInfo(id).at("picInfos").asMap().at(key).asString();
 }
 
 class PictureBook : public GameTest {
 protected:
-    void openBook() {
-        player.tap("btnMenu");
-        player.tap("btnPicBook");
-    }
-
     int listPage() const { return player.find<PageView>("pageView").currentPage(); }
 
     Tile& icon(int id) const {
@@ -49,20 +34,21 @@ TEST_F(PictureBook, CatsUnlockByTapsAndMovieCharactersByAVideo) {
     data.addNeedTapCount(3, -1);
     data.setCharacterMovieCount(32, 1);
     startGame();
-    openBook();
-    EXPECT_THAT(picturesOn(icon(1)), ElementsAre("01_on_icon.png"));
-    EXPECT_THAT(picturesOn(icon(3)), ElementsAre("00_box_lock.png", "03_lock_icon.png"));
-    EXPECT_THAT(picturesOn(icon(31)), ElementsAre("00_box_lock.png", "31_lock_icon.png"));
-    EXPECT_THAT(picturesOn(icon(32)), ElementsAre("32_on_icon.png"));
+    player.openFromMenu("btnPicBook");
+    EXPECT_THAT(player.picturesOn(icon(1)), ElementsAre("01_on_icon.png"));
+    EXPECT_THAT(player.picturesOn(icon(3)), ElementsAre("00_box_lock.png", "03_lock_icon.png"));
+    EXPECT_THAT(player.picturesOn(icon(31)), ElementsAre("00_box_lock.png", "31_lock_icon.png"));
+    EXPECT_THAT(player.picturesOn(icon(32)), ElementsAre("32_on_icon.png"));
     host.saveScreen("PicBookListDialog");
 
     openPage(3);
-    EXPECT_THAT(picturesOn(player.find("imgCharaFrame")), ElementsAre("00_box_lock.png", "03_lock_icon.png"));
+    EXPECT_THAT(player.picturesOn(player.find("imgCharaFrame")),
+                ElementsAre("00_box_lock.png", "03_lock_icon.png"));
     EXPECT_EQ(player.reads("textName"), "？？？");
     host.saveScreen("PicBookDetailDialog-locked");
     player.tap("btnRight");
-    EXPECT_THAT(picturesOn(player.find("imgCharaFrame")), ElementsAre("04_on_icon.png"));
-    EXPECT_EQ(player.reads("textName"), Common::getCharaInfo(4).at("name").asString());
+    EXPECT_THAT(player.picturesOn(player.find("imgCharaFrame")), ElementsAre("04_on_icon.png"));
+    EXPECT_EQ(player.reads("textName"), nameOfCat(4));
 }
 
 TEST_F(PictureBook, LinesOpenOneAfterAnotherWithCloseness) {
@@ -72,15 +58,19 @@ TEST_F(PictureBook, LinesOpenOneAfterAnotherWithCloseness) {
                  {31, 0, 0}, {31, 1, 1},  {31, 3, 1},  {31, 4, 2},  {31, 8, 2},  {31, 9, 3}};
     unlockCat(1);
     startGame();
-    openBook();
+    player.openFromMenu("btnPicBook");
     for (const auto [id, count, lines] : cases) {
         SCOPED_TRACE(fillFormat("character %d at %d", id, count));
-        id > kLastCatId ? data.setCharacterMovieCount(id, count) : data.setCharacterTapCount(id, count);
+        if (id > kLastCatId) {
+            data.setCharacterMovieCount(id, count);
+        } else {
+            data.setCharacterTapCount(id, count);
+        }
         openPage(id);
         EXPECT_EQ(player.reads("textTapCount"), std::to_string(count));
         EXPECT_EQ(player.seesText(lineOf(id, "personality")), lines >= 1);
         EXPECT_EQ(player.reads("textLikeName") == lineOf(id, "favorite"), lines >= 2);
-        EXPECT_EQ(player.find<Sprite>("imgLike").picture() == fillFormat("like_%02d.png", id), lines >= 2);
+        EXPECT_EQ(player.pictureOf("imgLike") == fillFormat("like_%02d.png", id), lines >= 2);
         EXPECT_EQ(player.seesText(lineOf(id, "description")), lines >= 3);
         if (count == 900) host.saveScreen("PicBookDetailDialog");
         player.tap("btnBack");
@@ -91,7 +81,7 @@ TEST_F(PictureBook, BadgeStaysUntilEveryNewPageHasBeenOpened) {
     data.setReadedPicBook(1, "open", kPicBookNew);
     data.setReadedPicBook(2, "3", kPicBookNew);
     startGame();
-    openBook();
+    player.openFromMenu("btnPicBook");
     openPage(1);
     EXPECT_TRUE(player.sees("btnMenu/imgBatch"));
     player.tap("btnRight");
@@ -100,7 +90,7 @@ TEST_F(PictureBook, BadgeStaysUntilEveryNewPageHasBeenOpened) {
 
 TEST_F(PictureBook, ArrowsWrapAndASwipeTurnsThePageWithoutSelecting) {
     startGame();
-    openBook();
+    player.openFromMenu("btnPicBook");
     player.tap("btnLeft");
     EXPECT_EQ(listPage(), 7);
     player.tap("btnRight");
@@ -120,9 +110,9 @@ TEST_F(PictureBook, ArrowsWrapAndASwipeTurnsThePageWithoutSelecting) {
 TEST_F(PictureBook, BackReturnsToTheSameListPageAndCloseShutsTheWholeBook) {
     startGame();
     const int& resumes = countPosts(notice::kCharacterAnimeResume);
-    openBook();
+    player.openFromMenu("btnPicBook");
     player.scrollTo(icon(8));
-    for (int tap = 0; tap < 3; ++tap) player.tapAt(player.middleOf(icon(8)));
+    for (int tap = 0; tap < 3; ++tap) player.poke(icon(8));
     player.tap("btnRight", 2);
     EXPECT_EQ(player.all<PicBookDetailDialog>().size(), 1u);
     EXPECT_EQ(player.reads("textPicNo"), "图鉴No.10");
@@ -141,8 +131,7 @@ TEST_F(PictureBook, BackReturnsToTheSameListPageAndCloseShutsTheWholeBook) {
 
 TEST_F(PictureBook, TutorialLeadsToTheFirstPageAndEitherButtonThenShutsTheBook) {
     startGame();
-    saved::kTutorialEnd.set(false);
-    const int& advances = countPosts(notice::kTutorialNextShow);
+    const int& advances = pretendTutorialAt(tutorial::kFirstStep);
     for (const char* way : {"btnBack", "btnClose"}) {
         data.setTutorialNo(tutorial::kOpenFirstPage);
         show(PicBookListDialogCreator::createLayer());
@@ -152,7 +141,7 @@ TEST_F(PictureBook, TutorialLeadsToTheFirstPageAndEitherButtonThenShutsTheBook) 
         player.tap(icon(1));
 
         data.setTutorialNo(tutorial::kLookAtPage);
-        player.tapAt(player.middleOf(player.find("btnRight")));
+        player.poke("btnRight");
         player.tap(way);
         EXPECT_EQ(player.reads("textPicNo"), "图鉴No.1");
 
@@ -177,7 +166,7 @@ TEST_F(PictureBook, EveryCompletePageFitsThePaperAndHasArrowsToItsNeighbours) {
     }
     host.setFrameSize(1080, 2340);
     startGame();
-    openBook();
+    player.openFromMenu("btnPicBook");
     openPage(1);
     for (int id = 1; id <= kLastCharaId; ++id) {
         SCOPED_TRACE(id);
