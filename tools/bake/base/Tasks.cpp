@@ -33,7 +33,8 @@ void Tasks::run(std::set<std::string>& errors) {
         if (!task.failure.empty()) spoilt[{task.source, task.failure}].push_back(task.output);
     }
     for (const auto& [cause, outputs] : spoilt) {
-        const std::string others = outputs.size() > 1 ? " and " + std::to_string(outputs.size() - 1) + " more" : "";
+        const std::string others =
+            outputs.size() > 1 ? " and " + std::to_string(outputs.size() - 1) + " more" : "";
         errors.insert(cause.first + ": " + outputs.front() + others + ": " + cause.second);
     }
     tasks_.clear();

@@ -67,11 +67,13 @@ public:
             std::ranges::fill(image.pixels, color);
             for (unsigned y = 0; y < bitmap.rows; ++y) {
                 for (unsigned x = 0; x < bitmap.width; ++x) {
-                    image.row(y + kPadding)[x + kPadding] |= uint32_t{bitmap.buffer[y * bitmap.pitch + x]} << 24;
+                    image.row(y + kPadding)[x + kPadding] |= uint32_t{bitmap.buffer[y * bitmap.pitch + x]}
+                                                             << 24;
                 }
             }
             return Glyph{id, std::move(image), face->glyph->bitmap_left - kPadding,
-                         kBase - face->glyph->bitmap_top - kPadding, static_cast<int>((face->glyph->advance.x + 32) / 64)};
+                         kBase - face->glyph->bitmap_top - kPadding,
+                         static_cast<int>((face->glyph->advance.x + 32) / 64)};
         }
         return std::nullopt;
     }
@@ -109,16 +111,17 @@ FileSet layOut(const std::string& path, const std::vector<Glyph>& glyphs, uint32
         for (const auto& [index, x, y] : page.places) {
             const Glyph& glyph = glyphs[index];
             image.paste(glyph.image, x, y, 0);
-            characters << "char id=" << uint32_t{glyph.id} << " x=" << x << " y=" << y << " width=" << glyph.image.width
-                       << " height=" << glyph.image.height << " xoffset=" << glyph.left << " yoffset=" << glyph.top
+            characters << "char id=" << uint32_t{glyph.id} << " x=" << x << " y=" << y
+                       << " width=" << glyph.image.width << " height=" << glyph.image.height
+                       << " xoffset=" << glyph.left << " yoffset=" << glyph.top
                        << " xadvance=" << glyph.advance << " page=" << number << '\n';
         }
         const std::string name = stemOf(path) + "-" + std::to_string(number) + ".png";
         pages << "page id=" << number << " file=\"" << name << "\"\n";
         files[folderOf(path) + name] = encodePng(image);
     }
-    files[path] = "common lineHeight=" + std::to_string(kLineHeight) + " base=" + std::to_string(kBase) + '\n' +
-                  pages.str() + characters.str();
+    files[path] = "common lineHeight=" + std::to_string(kLineHeight) + " base=" + std::to_string(kBase) +
+                  '\n' + pages.str() + characters.str();
     return files;
 }
 

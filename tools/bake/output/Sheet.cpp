@@ -33,7 +33,8 @@ Bytes pagePng(const PackedPage& page, const std::vector<Tile>& tiles, Cache& cac
     for (const auto& [index, x, y] : page.places) key.push_back({tiles[index].frame->digest, x, y});
     return cache.get(key.dump(), [&] {
         Image image(page.width, page.height);
-        for (const auto& [index, x, y] : page.places) image.paste(decodePng(tiles[index].frame->png), x, y, kExtrusion);
+        for (const auto& [index, x, y] : page.places)
+            image.paste(decodePng(tiles[index].frame->png), x, y, kExtrusion);
         return encodePng(image);
     });
 }
@@ -55,7 +56,8 @@ Json framesOn(const PackedPage& page, const std::vector<Tile>& tiles) {
 
 Frame drawFrame(const Json& recipe, const Studio& studio) {
     const Picture picture = flatten(recipe, studio);
-    if (std::max(picture.width, picture.height) > kPageSide - 2 * kExtrusion) throw Error("too large for a sheet");
+    if (std::max(picture.width, picture.height) > kPageSide - 2 * kExtrusion)
+        throw Error("too large for a sheet");
     Frame frame;
     frame.digest = digest(picture.svg);
     const Bytes kept = studio.cache.get("frame" + frame.digest, [&] { return trimmedPng(picture); });
@@ -73,7 +75,8 @@ FileSet sheetFiles(const std::string& path, const std::map<std::string, Frame>& 
     std::map<std::pair<std::string, double>, std::vector<Tile>> groups;
     for (const auto& [name, frame] : frames) {
         std::vector<Tile>& tiles = groups[{frame.page, frame.density}];
-        auto tile = std::ranges::find(tiles, frame.digest, [](const Tile& other) -> auto& { return other.frame->digest; });
+        auto tile = std::ranges::find(
+            tiles, frame.digest, [](const Tile& other) -> auto& { return other.frame->digest; });
         if (tile == tiles.end()) tile = tiles.insert(tile, {&frame, {}});
         tile->names.push_back(name);
     }

@@ -90,9 +90,10 @@ Json Cast::motions(int id, const std::string& pose) const {
     const Json& habits = temper(id, pose);
     const Json& idle = required(habits, "idle");
     const Json& tapped = required(habits, "tapped");
-    Json views{{"main", {{"normal", idle}}},
-               {"sub", {{"normal", idle}, {"oneTap", tapped}}},
-               {"zoom", {{"normal", idle}, {"oneTap", tapped}, {"continuityMotion", required(habits, "petted")}}}};
+    Json views{
+        {"main", {{"normal", idle}}},
+        {"sub", {{"normal", idle}, {"oneTap", tapped}}},
+        {"zoom", {{"normal", idle}, {"oneTap", tapped}, {"continuityMotion", required(habits, "petted")}}}};
     views.merge_patch(cat(id).value("motions", Json::object()));
     checkKeys(views, {"main", "sub", "zoom"});
     for (Json& view : views) {
