@@ -13,10 +13,11 @@ namespace {
 constexpr int kInputsBetweenProofs = 500;
 constexpr std::size_t kInputsRemembered = 40;
 
-/// Changing the stage and taking a screenshot cost as much time as a hundred other inputs.
+/// Changing the stage and taking a screenshot cost as much time as a hundred other inputs, and the
+/// developer's reset costs the cats of a rich save.
 bool isCostly(const Button& control) {
     const bool inStatusLayer = dynamic_cast<MainUILayer*>(control.parent());
-    return control.name() == "btnShare" ||
+    return control.name() == "btnShare" || control.name() == "btnGameReset" ||
            (inStatusLayer && (control.name() == "btnLeft" || control.name() == "btnRight"));
 }
 
