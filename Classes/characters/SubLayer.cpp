@@ -131,7 +131,9 @@ void SubLayer::runHorrorFigure() {
 
 void SubLayer::setSelectedZoomIcon(Ref* cat) {
     frames::addSheet(sheet::kGameCommon);
-    if (const auto* tagged = dynamic_cast<Node*>(cat)) selectedCat_ = tagged->tag();
+    // The tutorial has the player fill a gauge, and only its own cat's is sure not to be full already.
+    if (const auto* tagged = dynamic_cast<Node*>(cat))
+        selectedCat_ = tutorial::isRunning() ? tutorial::kCat : tagged->tag();
     auto& face = zoomButton().child<Sprite>("imgZoomButtonCharacter");
     face.setVisible(selectedCat_ != 0);
     if (face.isVisible()) face.setPicture(Character::zoomFace(selectedCat_));

@@ -28,6 +28,17 @@ TEST_F(Impatience, TheGaugeFillsOnlyAtItsOwnStep) {
     EXPECT_FALSE(player.sees<CommonDialog>());
 }
 
+TEST_F(Impatience, ANeighbourWhoseGaugeIsFullDoesNotTakeTheFirstCatsPlace) {
+    unlockCat(4);
+    data.setCharacterTapCount(4, 5000);
+    player.relaunch();
+    playUntil(tutorial::kTapCat);
+    player.tap(player.find("imgBase/characters").findChildByTag(4)->child("button"));
+    player.wait(1.1s);
+    playUntil(tutorial::kCloseBookNotice);
+    EXPECT_EQ(data.getCharacterTapCount(4), 5000);
+}
+
 TEST_F(Impatience, ADoubleTapDoesNotSkipAStepThatAnyTapEnds) {
     for (const int before : {tutorial::kOpenFirstPage, tutorial::kOpenCloseUp, tutorial::kLookAtGauge}) {
         playUntil(before);
