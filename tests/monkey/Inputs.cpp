@@ -1,6 +1,5 @@
 #include "Classes/characters/Character.h"
 #include "Classes/characters/ZoomDialog.h"
-#include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
@@ -26,8 +25,7 @@ std::string placeName(Vec2 point) {
 void Monkey::tapAt(Vec2 point, int frames) {
     letGo();
     note("tap " + placeName(point) + format(", %d frames", frames));
-    player.touch(TouchEventType::Began, point);
-    player.touch(TouchEventType::Ended, point);
+    player.press(point);
     host.stepFrames(frames);
 }
 
@@ -172,5 +170,5 @@ void Monkey::followTutorial() {
 void Monkey::revealDeveloperButton() {
     if (!MainScene::running() || tutorial::isRunning()) return;
     note("reveal the developer's button");
-    MainScene::running()->mainUILayer->child("btnDebug").setVisible(true);
+    scene().mainUILayer->child("btnDebug").setVisible(true);
 }

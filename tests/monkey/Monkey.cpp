@@ -115,13 +115,6 @@ std::vector<Button*> Monkey::controls() const {
     return found;
 }
 
-bool Monkey::isInReach(const Button& control) {
-    const Director& director = Director::instance();
-    const Vec2 point = GamePlayer::middleOf(control);
-    return Rect{0, 0, director.winSize().width, director.winSize().height}.contains(point) &&
-           director.swallowerAt(point) == &control;
-}
-
 Button* Monkey::chooseControl() {
     constexpr std::size_t kCandidates = 2;
     std::vector<Button*> candidates;
@@ -129,7 +122,7 @@ Button* Monkey::chooseControl() {
         Button* control = dice.pick(left);
         std::erase(left, control);
         if (isCostly(*control) && dice.percent(85)) continue;
-        if (isInReach(*control)) candidates.push_back(control);
+        if (GamePlayer::canReach(*control)) candidates.push_back(control);
     }
     if (candidates.empty()) return nullptr;
     const auto taps = [this](const Button* control) -> int& {

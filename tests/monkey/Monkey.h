@@ -30,7 +30,6 @@ private:
     void lookAround();
     /// The buttons that are shown and under no dialog, though a list may have scrolled them out of reach.
     std::vector<engine::Button*> controls() const;
-    static bool isInReach(const engine::Button& control);
     /// Prefers what it has tapped least. Null when nothing is in reach.
     engine::Button* chooseControl();
     engine::Vec2 anywhere();

@@ -4,7 +4,6 @@
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "Classes/dialogs/general/MenuDialog.h"
-#include "Classes/scenes/MainScene.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "desktop/Cover.h"
 #include "engine/net/Http.h"
@@ -58,8 +57,9 @@ void Monkey::settleOutside() {
 void Monkey::closeSomething() {
     const std::vector<Button*> shown = controls();
     for (const std::string_view name : kWaysOut) {
-        const auto way = std::ranges::find_if(
-            shown, [name](const Button* control) { return control->name() == name && isInReach(*control); });
+        const auto way = std::ranges::find_if(shown, [name](const Button* control) {
+            return control->name() == name && GamePlayer::canReach(*control);
+        });
         if (way != shown.end()) return player.tap(**way);
     }
     const Button* control = chooseControl();
@@ -83,13 +83,13 @@ std::string Monkey::faultOfPlayScene() {
         if (!player.sees(part)) return std::string(part) + " is hidden";
     }
     for (const char* name : {"btnLeft", "btnRight", "btnShare"}) {
-        if (!isInReach(MainScene::running()->mainUILayer->child<Button>(name)))
+        if (!GamePlayer::canReach(scene().mainUILayer->child<Button>(name)))
             return std::string(name) + " takes no taps";
     }
-    if (!MainScene::running()->butterflyLayer->isVisible()) return "the butterflies are hidden";
+    if (!scene().butterflyLayer->isVisible()) return "the butterflies are hidden";
     if (!everyoneMoves()) return "a cat or a butterfly stands still";
     if (!player.sees("btnMenu")) return "the scene has changed";
-    player.tapAt(player.middleOf(player.find("btnMenu")));
+    player.poke("btnMenu");
     if (!player.sees<MenuDialog>()) return "the menu does not open";
     closeSomething();
     return {};
