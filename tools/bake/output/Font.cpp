@@ -22,6 +22,7 @@ constexpr int kLineHeight = 56;
 constexpr int kBase = 44;
 // Clear pixels inside a glyph's rectangle, so that its edge stays soft at less than half the size.
 constexpr int kPadding = 3;
+constexpr size_t kGlyphsPerPage = 96;
 
 struct Glyph {
     char32_t id;
@@ -99,12 +100,22 @@ std::vector<Glyph> drawGlyphs(const Glyphs& wanted, uint32_t color) {
     return glyphs;
 }
 
+/// Small pages, ASCII on the first: the game loads only those that a screen's words lie on.
+std::vector<PackedPage> packGlyphs(const std::vector<Glyph>& glyphs) {
+    std::vector<PackedPage> pages;
+    for (size_t first = 0; first < glyphs.size(); first += kGlyphsPerPage) {
+        std::vector<PixelRect> sizes;
+        for (size_t index = first; index < std::min(first + kGlyphsPerPage, glyphs.size()); ++index)
+            sizes.push_back({0, 0, glyphs[index].image.width, glyphs[index].image.height});
+        for (auto& place : pages.emplace_back(pack(sizes, 0).front()).places) place.index += first;
+    }
+    return pages;
+}
+
 FileSet layOut(const std::string& path, const std::vector<Glyph>& glyphs, uint32_t color) {
-    std::vector<PixelRect> sizes;
-    for (const Glyph& glyph : glyphs) sizes.push_back({0, 0, glyph.image.width, glyph.image.height});
     FileSet files;
     std::ostringstream pages, characters;
-    for (const PackedPage& page : pack(sizes, 0)) {
+    for (const PackedPage& page : packGlyphs(glyphs)) {
         const size_t number = files.size();
         Image image(page.width, page.height);
         std::ranges::fill(image.pixels, color);
@@ -128,7 +139,7 @@ FileSet layOut(const std::string& path, const std::vector<Glyph>& glyphs, uint32
 }  // namespace
 
 FileSet fontFiles(const std::string& path, const Glyphs& glyphs, uint32_t color, Cache& cache) {
-    Json key = {path, color, kSize, kLineHeight, kBase, kPadding};
+    Json key = {path, color, kSize, kLineHeight, kBase, kPadding, kGlyphsPerPage};
     for (const auto& [id, source] : glyphs) key.push_back({uint32_t{id}, source.empty()});
     return Json::from_msgpack(cache.get(key.dump(), [&] {
         Bytes bundle;

@@ -72,7 +72,8 @@ void animateView(Animation& animation, int id, const Stance& stance, const View&
     animation.motions[view.name] = motions;
     for (size_t index = 0; index < layers.size(); ++index) {
         Json& frame = animation.frames[frameName(index)] = frameOf(layers[index], view, reach);
-        frame["page"] = view.name;
+        // A close-up's frames are large, so each is loaded only when it comes up.
+        frame["page"] = view.density > 1 ? frameName(index) : view.name;
     }
 }
 

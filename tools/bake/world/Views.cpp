@@ -17,7 +17,7 @@ Json group(Json layers) { return {{"layers", std::move(layers)}}; }
 Backdrop skyOf(const Stage& stage) {
     Backdrop sky{stage.source, "sky", Backdrop::Follows::Time, stage.sky, {}};
     for (const char* drawing : {"sky#day", "sky#evening", "sky#night"})
-        sky.layers.push_back({{"use", drawing}});
+        sky.layers.push_back({{"use", drawing}, {"clip", stage.sky}});
     return sky;
 }
 
