@@ -21,6 +21,7 @@ constexpr int kLongAbsenceSeconds = 900;
 void writeFirstRunSave() {
     auto* data = DataManager::getInstance();
     data->setTutorialNo(tutorial::kFirstStep);
+    data->setMainStageType(1);  // A reset that was cut short leaves another, with no way to the room.
     data->setNeedTapCount(tutorial::kCat, 0);
     data->setCharacterTapCount(tutorial::kCat, 0);
     data->setCharacterOpenTime(tutorial::kCat, 0);

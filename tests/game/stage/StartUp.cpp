@@ -36,7 +36,9 @@ TEST_F(StartUp, UnfinishedTutorialStartsOverWithItsCatAtHomeButAFinishedOneIsLef
     };
     playHalfway();
     data.setIsLeavingHome(1, true);
+    data.setMainStageType(2);
     player.relaunchAfter(24h * 9);
+    EXPECT_EQ(MainScene::running()->stageNo, 1);
     EXPECT_EQ(data.getTutorialNo(), 0);
     EXPECT_EQ(data.getNeedTapCount(1), 0);
     EXPECT_FALSE(data.isLeavingHome(1));
