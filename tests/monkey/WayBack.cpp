@@ -1,5 +1,6 @@
 #include "Classes/characters/Butterfly.h"
 #include "Classes/characters/Character.h"
+#include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
@@ -68,7 +69,9 @@ void Monkey::closeSomething() {
 
 /// First undoes what lies in the arrow's way: a notice over the text, or a list that was scrolled.
 void Monkey::finishTutorialStep() {
-    if (player.sees<LeavingHomeDialog>() || player.sees<LeavingHomeTutorialDialog>()) return closeSomething();
+    const bool underNotice = player.sees<LeavingHomeDialog>() || player.sees<LeavingHomeTutorialDialog>() ||
+                             player.sees<GoldButterflyDialog>();
+    if (underNotice) return closeSomething();
     if (player.sees<Scroller>() && !player.sees<CommonDialog>()) {
         const Vec2 middle = player.middleOf(player.find<Scroller>());
         for (int swipes = 0; swipes < 10; ++swipes)
