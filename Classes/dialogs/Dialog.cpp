@@ -33,6 +33,11 @@ void DialogFrame::onClose() {
     close();
 }
 
+void DialogFrame::closeUnlessInTutorial() {
+    traceCall(typeid(*this), "onNo");
+    if (!tutorial::isRunning()) close();
+}
+
 void DialogFrame::showInterstitialAfterDelay() {
     const bool always = opening_.interstitial == Interstitial::Always;
     if (opening_.interstitial == Interstitial::Never || (!always && tutorial::isRunning())) return;

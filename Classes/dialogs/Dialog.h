@@ -36,6 +36,8 @@ protected:
     void close();
     /// The handler of a close button that has nothing else to do.
     void onClose();
+    /// The same for a dialog that the tutorial leads through and keeps the player in. Logs "Class::onNo".
+    void closeUnlessInTutorial();
 
     /// May be changed until the dialog has entered.
     Opening opening_;

@@ -86,7 +86,4 @@ void MenuDialog::menuTouchEvent(Button& sender) {
     hide();
 }
 
-void MenuDialog::onClose() {
-    trace("onNo");
-    if (!tutorial::isRunning()) close();
-}
+void MenuDialog::onClose() { closeUnlessInTutorial(); }

@@ -68,7 +68,4 @@ void PicBookListDialog::iconTouchEvent(CharaId id) {
     PicBookDetailDialogCreator::createLayer(Common::getCharaInfo(id))->showPriority();
 }
 
-void PicBookListDialog::onClose() {
-    trace("onNo");
-    if (!tutorial::isRunning()) close();
-}
+void PicBookListDialog::onClose() { closeUnlessInTutorial(); }

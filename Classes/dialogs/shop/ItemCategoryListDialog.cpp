@@ -36,7 +36,4 @@ void ItemCategoryListDialog::iconTouchEvent(int categoryNo) {
     ItemListDialogCreator::createLayer(stageNo_, ItemCategory::of(stageNo_, categoryNo))->showPriority();
 }
 
-void ItemCategoryListDialog::onClose() {
-    trace("onNo");
-    if (!tutorial::isRunning()) close();
-}
+void ItemCategoryListDialog::onClose() { closeUnlessInTutorial(); }

@@ -91,7 +91,4 @@ void ShopStageListDialog::menuTouchEvent(Button& sender) {
     pages.scrollToPage(Common::getNextNumber(pages.currentPage(), pages.pageCount() - 1, 0, forward, false));
 }
 
-void ShopStageListDialog::onClose() {
-    trace("onNo");
-    if (!tutorial::isRunning()) close();
-}
+void ShopStageListDialog::onClose() { closeUnlessInTutorial(); }
