@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Text.h"
 
@@ -16,6 +18,9 @@ struct Log {
     std::FILE* file = nullptr;
     std::size_t size = 0;
     std::size_t maxBytes = 0;
+    /// Lines written before any file was opened: the save is opened first, and may have news.
+    std::vector<std::string> early;
+    bool opened = false;
 
     void reopen(const char* mode) {
         if (file) std::fclose(file);
@@ -33,6 +38,8 @@ struct Log {
         std::fflush(file);
     }
 };
+
+constexpr std::size_t kEarlyLines = 100;
 
 // Never destroyed, because destructors of other statics still log.
 Log& theLog() {
@@ -53,7 +60,12 @@ void writeLine(LogLevel level, const std::string& text) {
     const std::lock_guard lock(log.mutex);
     const bool isError = level == LogLevel::Error;
     if (isError) std::fprintf(stderr, "error: %s\n", text.c_str());
-    if (log.file) log.append(timeStamp() + (isError ? "error: " : "") + text + '\n');
+    std::string line = timeStamp() + (isError ? "error: " : "") + text + '\n';
+    if (log.file) {
+        log.append(line);
+    } else if (!log.opened && log.early.size() < kEarlyLines) {
+        log.early.push_back(std::move(line));
+    }
     if (log.listener) log.listener(level, text);
 }
 
@@ -82,6 +94,9 @@ void openLog(const std::string& path, std::size_t maxBytes) {
     log.maxBytes = maxBytes;
     log.reopen("ae");
     if (!log.file && !path.empty()) logError("%s: cannot open the log", path.c_str());
+    if (!log.file) return;
+    log.opened = true;
+    for (const std::string& line : std::exchange(log.early, {})) log.append(line);
 }
 
 void setLogListener(std::function<void(LogLevel, std::string_view)> listener) {

@@ -37,6 +37,7 @@ protected:
 TEST_F(Program, TellsOfADamagedSaveAndOfAMissingDisplay) {
     files::write(save, std::string(5000, 'x'));
     EXPECT_THAT(run(), testing::AllOf(HasSubstr(save + ".damaged"), HasSubstr("no display")));
+    EXPECT_THAT(files::read(dataHome + "/mossbell/mossbell.log"), HasSubstr("is damaged"));
 }
 
 TEST_F(Program, DoesNotRunTwiceOnOneSave) {
