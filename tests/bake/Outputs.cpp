@@ -159,6 +159,16 @@ TEST_F(Baking, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {
     EXPECT_THAT(everything(), Not(Contains(Key(AnyOf("assets/res/ball.png", "packages/first.zip")))));
 }
 
+TEST_F(Baking, WhatAnotherBuildOfTheToolKeptIsNeitherUsedNorKept) {
+    const int made = bake(addPackage).made;
+    const auto kept = std::filesystem::directory_iterator(options.cacheFolder)->path();
+    std::filesystem::rename(kept, options.cacheFolder + "/earlier");
+
+    EXPECT_EQ(bake(addPackage).made, made);
+    EXPECT_FALSE(std::filesystem::exists(options.cacheFolder + "/earlier"));
+    EXPECT_EQ(bake(addPackage).made, 0);
+}
+
 TEST_F(Baking, EveryBadSourceIsNamedWithTheReason) {
     const auto file = [](const std::string& path, const std::string& layer) {
         return R"({"files": {")" + path + R"(": {"size": [4, 4], )" + layer + "}}}";

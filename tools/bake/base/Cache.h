@@ -15,8 +15,8 @@ std::string digest(std::string_view source);
 /// Results kept on disk under the digest of what they were made from. Threads and processes may share one.
 class Cache {
 public:
-    /// With an empty `folder` nothing is kept.
-    explicit Cache(std::string folder) : folder_(std::move(folder)) {}
+    /// With an empty `folder` nothing is kept. What an earlier version of the tool kept there is removed.
+    explicit Cache(std::string folder);
 
     /// What `make` gave the last time that `key` was asked for. The key holds all that the result depends on.
     Bytes get(std::string_view key, const std::function<Bytes()>& make);
