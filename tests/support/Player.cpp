@@ -32,11 +32,11 @@ std::string describe(const Node* node) {
     return node->parent() ? describe(node->parent()) + "/" + own : own;
 }
 
-bool liesIn(const Node* node, const Node& ancestor) {
+}  // namespace
+
+bool Player::liesIn(const Node* node, const Node& ancestor) {
     return node && (node == &ancestor || liesIn(node->parent(), ancestor));
 }
-
-}  // namespace
 
 Vec2 Player::middleOf(const Node& node) { return node.toWorld().apply(node.contentSize().center()); }
 

@@ -71,6 +71,8 @@ public:
     static const engine::Node* takerOf(const engine::Node& node);
     static bool canReach(const engine::Node& node) { return takerOf(node) == &node; }
     static engine::Vec2 middleOf(const engine::Node& node);
+    /// Whether the node is the ancestor or lies somewhere below it.
+    static bool liesIn(const engine::Node* node, const engine::Node& ancestor);
 
 private:
     std::vector<engine::Node*> visible(std::string_view path) const;

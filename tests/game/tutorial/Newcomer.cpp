@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/common/ModalLayer.h"
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "Classes/scenes/TutorialLayer.h"
 #include "Classes/scenes/ZoomScene.h"
@@ -20,10 +21,34 @@ protected:
         for (const float y : {-15.0f, 15.0f})
             EXPECT_EQ(Director::instance().swallowerAt(tip + Vec2{0, y}), target);
     }
+
+    /// The words that an arrow carries hide no text of the screen beneath, or of the dialog on top.
+    void expectHintsHideNoText(const Node& pointer) const {
+        constexpr float kClearMargin = 8;  // of the bubble's picture
+        const auto boxOf = [](const Node& node) {
+            return node.toWorld().bounds({0, 0, node.contentSize().width, node.contentSize().height});
+        };
+        const auto dialogs = player.all<ModalLayer>();
+        const Node* beneath =
+            dialogs.empty() ? static_cast<const Node*>(Director::instance().runningScene()) : dialogs.front();
+        const auto labels = player.all<Label>();
+        for (const Label* hint : labels) {
+            if (!support::Player::liesIn(hint, pointer)) continue;
+            Rect bubble = boxOf(*hint->parent());
+            bubble = {bubble.x + kClearMargin, bubble.y + kClearMargin, bubble.width - 2 * kClearMargin,
+                      bubble.height - 2 * kClearMargin};
+            for (const Label* text : labels) {
+                if (!support::Player::liesIn(text, *beneath) || support::Player::liesIn(text, pointer))
+                    continue;
+                const Rect shared = overlap(bubble, boxOf(*text));
+                EXPECT_EQ(shared.width * shared.height, 0) << hint->text() << " hides " << text->text();
+            }
+        }
+    }
 };
 
 TEST_F(Newcomer, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTarget) {
-    const std::set<int> pictured = {0, 2, 18, 35, 47, 50};
+    const std::set<int> pictured = {0, 2, 8, 18, 35, 47, 50};
     player.relaunch();
     for (int no = 0; no < tutorial::kEnd; playUntil(++no)) {
         SCOPED_TRACE("step " + std::to_string(no));
@@ -37,6 +62,7 @@ TEST_F(Newcomer, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTarget) {
             expectTipOnAButton(*arrow(), bob);
             if (const Node* second = arrow()->findChild("then")) expectTipOnAButton(*second, bob);
         }
+        if (arrow()) expectHintsHideNoText(*arrow());
     }
 }
 
