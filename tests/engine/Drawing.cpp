@@ -54,7 +54,7 @@ TEST_F(Drawing, TextWrapsAlignsAndTakesItsTint) {
     label.setDimensions({5, 0});
     EXPECT_EQ(label.contentSize(), (Size{5, 200}));
     label.setText("猫\xff狗");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("U+FFFD"), HasSubstr("U+72D7")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("U+FFFD"), HasSubstr("U+72D7")));
 }
 
 TEST_F(Drawing, CapturesLeaveOutTheOverlayAndCanBeCropped) {

@@ -70,7 +70,7 @@ TEST_F(Loading, MissingTruncatedAndMalformedFilesAreNamed) {
         EXPECT_THAT([&] { read(file); }, fails);
     }
     EXPECT_FALSE(Sprite::create("res/flag.png")->hasPicture());
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("res/flag.png")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("res/flag.png")));
 }
 
 }  // namespace

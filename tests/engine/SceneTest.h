@@ -25,6 +25,9 @@ protected:
         host.stepFrames(1);
     }
     ~SceneTest() override { engine::setLogListener({}); }
+    void TearDown() override {
+        EXPECT_THAT(errors, testing::IsEmpty()) << "errors that the test did not take";
+    }
 
     engine::Scene& scene() { return *director.runningScene(); }
     std::string path(const std::string& name) const { return host.writableDir() + "/" + name; }
@@ -39,6 +42,8 @@ protected:
 
     void note(std::string event) { events.push_back(std::move(event)); }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+    /// The errors logged so far, which the test then need not expect to be gone.
+    std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
 
     std::vector<std::string> events;
     std::vector<std::string> errors;

@@ -20,7 +20,7 @@ TEST_F(Textures, SheetsComeAndGoWhileAnimationsKeepTheirPictures) {
     textures::purgeUnused();
 
     sprite.setPicture("red");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("\"red\"")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"red\"")));
     EXPECT_EQ(sprite.contentSize(), (Size{100, 40}));
 
     sprite.runAction(act::animate(animation));
