@@ -15,8 +15,8 @@ enum class LogLevel { Info, Error };
 [[gnu::format(printf, 1, 2)]] void logError(const char* pattern, ...);
 
 /// Appends the log to a file from now on, beginning with what was written before the first file was
-/// opened; an empty path closes it. When the file would outgrow
-/// `maxBytes` it becomes "<path>.old" and a new one is begun.
+/// opened; an empty path closes it. When the file would outgrow `maxBytes` it becomes "<path>.old" and a
+/// new one is begun.
 void openLog(const std::string& path, std::size_t maxBytes = 1 << 20);
 
 /// The listener sees every line, on the thread that wrote it. An empty function removes it.
