@@ -2,6 +2,7 @@
 
 #include "engine/platform/MainThread.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -9,8 +10,10 @@ void renderToFile(const Node& node, int width, int height, const std::string& pa
                   std::function<void(bool saved)> callback) {
     Renderer& renderer = Renderer::current();
     const Transform upsideDown{1, 0, 0, -1, 0, static_cast<float>(height)};
-    const Image image = renderer.drawOffscreen(width, height, [&] { node.visit(renderer, upsideDown); });
-    postToMainThread(std::bind_front(std::move(callback), image.savePng(path)));
+    Image image = renderer.drawOffscreen(width, height, [&] { node.visit(renderer, upsideDown); });
+    const bool saved = image.savePng(path);
+    if (saved) textures::adopt(path, std::move(image));
+    postToMainThread(std::bind_front(std::move(callback), saved));
 }
 
 }  // namespace engine

@@ -80,9 +80,11 @@ bool Texture::measure() {
 
 void Texture::read() {
     // One buffer serves all, since fresh memory can cost more than the decoding that fills it.
-    static Image image;
-    image.pixels.reserve(kLargestPage);
-    image.read(file_);
+    static Image decoded;
+    decoded.pixels.reserve(kLargestPage);
+    const std::unique_ptr<Image> written = std::move(written_);
+    if (!written) decoded.read(file_);
+    const Image& image = written ? *written : decoded;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
     content_ = contentOf(image);
     if (content_.width == 0) return;
@@ -113,6 +115,10 @@ RefPtr<Texture> get(const std::string& file) {
 }
 
 void forget(const std::string& file) { cache.erase(file); }
+
+void adopt(const std::string& file, Image picture) {
+    cache[file] = RefPtr<Texture>(new Texture(file, std::move(picture)));
+}
 
 void purgeUnused() {
     unloadOldest(kSpared, [](const Texture& texture) { return !isHeld(texture); });

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 
 struct SDL_Texture;
 
@@ -14,6 +16,9 @@ namespace engine {
 class Texture : public Ref {
 public:
     explicit Texture(std::string file) : file_(std::move(file)) {}
+    /// For a picture that was just written to the file: its first load takes these pixels instead.
+    Texture(std::string file, Image written)
+        : file_(std::move(file)), written_(std::make_unique<Image>(std::move(written))) {}
     ~Texture() override { unload(); }
 
     /// Brings the pixels to the renderer unless they are there. A missing or damaged file logs an error,
@@ -43,6 +48,7 @@ private:
     void read();
 
     std::string file_;
+    std::unique_ptr<Image> written_;
     State state_ = State::Unloaded;
     std::uint64_t lastUse_ = 0;
     Size size_;
@@ -65,6 +71,8 @@ constexpr int kQuietFrames = 60;
 RefPtr<Texture> get(const std::string& file);
 /// Makes the next `get` read the file again.
 void forget(const std::string& file);
+/// As `forget`, for a file that now holds this picture: the next `get` shows it without reading the file.
+void adopt(const std::string& file, Image picture);
 /// Drops the textures that no sprite, frame, animation or font holds, but for those shown last.
 void purgeUnused();
 /// Unloads what has gone unused the longest, until the budget is kept.

@@ -79,7 +79,9 @@ void Director::draw(Renderer& renderer) {
 void Director::finishCaptures(Renderer& renderer) {
     const Image picture = renderer.readPixels(view_->frame);
     for (auto& [path, callback] : std::exchange(captures_, {})) {
-        postToMainThread(std::bind_front(std::move(callback), picture.savePng(path), path));
+        const bool saved = picture.savePng(path);
+        if (saved) textures::adopt(path, picture);
+        postToMainThread(std::bind_front(std::move(callback), saved, path));
     }
 }
 

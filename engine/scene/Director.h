@@ -52,7 +52,8 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    /// Saves the next drawn frame as a PNG in the writable directory.
+    /// Saves the next drawn frame as a PNG in the writable directory. A sprite then shows the file without
+    /// reading it.
     void captureScreen(const std::string& fileName, CaptureCallback callback);
     bool isCapturePending() const { return !captures_.empty(); }
 

@@ -112,6 +112,7 @@ TEST_F(Sharing, FailureAtAnyStepClosesTheDialogsAndBringsTheControlsBack) {
 
     player.tap("btnShare");
     files::write(path, "no picture");
+    textures::forget(path);  // as a purge before the crop would, so that the file must be read
     expectRecovery("the capture cannot be read");
 
     scene().observe(notice::kScreenShotFinish, [&](Ref*) {
