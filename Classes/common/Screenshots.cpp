@@ -21,7 +21,6 @@ constexpr float kKeptPoints = 870;
 
 void capture(std::function<void(bool saved)> then) {
     const std::string path = Common::screenShotPath();
-    textures::forget(path);
     log("屏幕截图！%s", path.c_str());
     Director::instance().captureScreen(kFileName, [then = std::move(then)](bool saved, const std::string&) {
         if (!saved) log("屏幕截图失败！");
@@ -56,7 +55,6 @@ void Common::saveScreenShots() {
 void Common::screenShotTrimming() {
     const std::string path = screenShotPath();
     const auto picture = Sprite::create(path);
-    textures::forget(path);
     if (!picture->hasPicture()) return finishTrimming(false);
 
     // The frame as it was captured: a window may have been resized since.
