@@ -23,11 +23,11 @@ bool hasDisplay() {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-void startVideo(const ContextAttributes& attributes) {
+void startVideo(const ContextAttributes& attributes, Window::Display display) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (display == Window::Display::Required && !hasDisplay())) {
         throw std::runtime_error("There is no display to open a window on.");
     }
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
@@ -48,9 +48,9 @@ Size fittingSize() {
 
 }  // namespace
 
-Window::Window(const ContextAttributes& attributes)
+Window::Window(const ContextAttributes& attributes, Display display)
     : window_(nullptr, SDL_DestroyWindow), sdl_(nullptr, SDL_DestroyRenderer) {
-    startVideo(attributes);
+    startVideo(attributes, display);
     const Size size = fittingSize();
     // Asking for OpenGL at once spares the renderer from making the window a second time.
     for (const Uint32 surface : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

@@ -15,8 +15,11 @@ constexpr const char* kTitle = "Mossbell";
 /// The portrait window. Whatever its size, the game is shown whole and in its own shape.
 class Window {
 public:
-    /// Throws when there is no display to open it on.
-    explicit Window(const engine::ContextAttributes& attributes);
+    /// Whether a window that nobody can see will do: only for a test of what happens around it.
+    enum class Display { Required, Optional };
+
+    /// Throws when there is no display to open it on, and it is required.
+    explicit Window(const engine::ContextAttributes& attributes, Display display = Display::Required);
     ~Window();
 
     engine::Renderer& renderer() { return *renderer_; }
