@@ -81,6 +81,36 @@ TEST_P(EachStage, ShowsEveryItemOfEveryCategory) {
     EXPECT_EQ(logged("没有目标"), 0);
 }
 
+TEST_P(EachStage, ShowsTheMoonThroughItsWindowWhateverIsPlaced) {
+    startWithoutButterflies(stageNo);
+    refreshAt(timeOf(2026, 12, 20, 22));
+    const ValueMap categories = Common::getInstance()->itemCategoryMap.at(stageNo).asMap();
+    for (int itemNo = 1, changed = 1; changed > 0; ++itemNo) {
+        // Each category goes on to its next item, and stays at its last.
+        changed = 0;
+        for (const auto& [number, category] : categories) {
+            const ValueMap& items = category.asMap().at("items").asMap();
+            if (items.contains(itemNo)) ++changed;
+            data.setInteriorItemSettingNo(stageNo, category.asMap().at("key").asString(),
+                                          std::min(itemNo, static_cast<int>(items.size())));
+        }
+        notifications::post(notice::kUpdateInteriorItem);
+        const auto sprites = player.all<Sprite>();
+        const auto found = std::ranges::find(sprites, std::string("yoru_tuki.png"), &Sprite::picture);
+        ASSERT_NE(found, sprites.end());
+        Sprite& moon = **found;
+        const Vec2 middle = support::Player::middleOf(moon);
+        const auto seen = [&] {
+            const Image screen = host.screen();
+            return screen.at(static_cast<int>(middle.x), screen.height - static_cast<int>(middle.y));
+        };
+        const std::uint32_t withMoon = seen();
+        moon.setVisible(false);
+        EXPECT_NE(seen(), withMoon) << "items " << itemNo;
+        moon.setVisible(true);
+    }
+}
+
 TEST_P(EachStage, HasPawsForANewPlayerAndButtonsToItsSubStages) {
     startGame(stageNo);
     EXPECT_EQ(player.all<MainCharaButton>().size(), kCatsPerStage);
