@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "Classes/common/FillFormat.h"
@@ -84,6 +86,53 @@ TEST_F(Layouts, EveryCatHasItsPlaceholdersItsHungerMarkAndItsBowls) {
         EXPECT_NEAR(bowls.x, cat(id).at("subLayerPos").asMap().at("x").asFloat(), 40);
         EXPECT_LE(std::abs(bowls.y), 104) << "the bowls leave the strip";
     }
+}
+
+/// Whether the node is a button or holds one.
+bool holdsButton(const NodeT& node) {
+    return node.kind == schema::Kind::Button ||
+           std::ranges::any_of(node.children, [](const auto& child) { return holdsButton(*child); });
+}
+
+/// The names of the nodes below this one, itself included, whose z is negative.
+void collectNegative(const NodeT& node, const std::string& path, std::vector<std::string>& found) {
+    if (node.z < 0) found.push_back(path);
+    for (const auto& child : node.children) collectNegative(*child, path + "/" + child->name, found);
+}
+
+TEST_F(Layouts, PanelsStackAsTheirScreensNeedThem) {
+    for (const auto& entry : std::filesystem::directory_iterator(MOSSBELL_BAKED_DIR "/assets/res")) {
+        if (entry.path().extension() != ".csb") continue;
+        std::vector<std::string> negative;
+        collectNegative(*rootOf("res/" + entry.path().filename().string()), "", negative);
+        EXPECT_THAT(negative, IsEmpty()) << entry.path().filename();
+    }
+
+    // The cats take no tap that a button of their view should have.
+    for (const char* layout : {"res/SubLayer.csb", "res/ZoomDialog.csb"}) {
+        const auto root = rootOf(layout);
+        std::function<const NodeT*(const NodeT&)> parentOfCats = [&](const NodeT& node) -> const NodeT* {
+            for (const auto& child : node.children) {
+                if (child->name == "characters") return &node;
+                if (const NodeT* found = parentOfCats(*child)) return found;
+            }
+            return nullptr;
+        };
+        const NodeT* parent = parentOfCats(*root);
+        ASSERT_TRUE(parent) << layout;
+        const auto& siblings = parent->children;
+        const auto cats = std::ranges::find(siblings, std::string("characters"), &NodeT::name);
+        const auto drawOrder = [&](auto at) { return std::pair((*at)->z, at - siblings.begin()); };
+        int buttons = 0;
+        for (auto at = siblings.begin(); at != siblings.end(); ++at) {
+            if (!holdsButton(**at)) continue;
+            EXPECT_GT(drawOrder(at), drawOrder(cats)) << layout << " " << (*at)->name;
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 0) << layout;
+    }
+
+    EXPECT_LT(find(*rootOf("res/DownloadScene.csb"), "imgBg/slots").z, 100);
 }
 
 }  // namespace
