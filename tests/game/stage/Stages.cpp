@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "Classes/characters/MainCharaButton.h"
 #include "Classes/common/StageImage.h"
 #include "tests/game/GameTest.h"
@@ -12,6 +15,27 @@ namespace {
 
 class Stages : public GameTest {
 protected:
+    /// Where a hand of the clock points on screen, in degrees clockwise from twelve: where the pixels that it
+    /// covers lie, seen from its pivot.
+    double pointingOf(std::string_view hand) {
+        Node& node = player.find(hand);
+        const Vec2 pivot = node.parent()->toWorld().apply(node.position());
+        const Image with = host.screen();
+        node.setVisible(false);
+        const Image without = host.screen();
+        node.setVisible(true);
+        double x = 0, y = 0;
+        for (int row = 0; row < with.height; ++row) {
+            for (int column = 0; column < with.width; ++column) {
+                if (with.at(column, row) == without.at(column, row)) continue;
+                x += column - pivot.x;
+                y += (with.height - row) - pivot.y;
+            }
+        }
+        const double degrees = std::atan2(x, y) * 180 / std::numbers::pi;
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+
     int catsOnStage() const {
         return static_cast<int>(player.picturesOn(player.find("imgSky/characters")).size());
     }
@@ -176,6 +200,8 @@ TEST_F(Stages, ClockAndCalendarTellTheTime) {
     startGame();
     EXPECT_EQ(player.find("imgHourHand").rotation(), 290);
     EXPECT_EQ(player.find("imgMinuteHand").rotation(), 240);
+    EXPECT_NEAR(pointingOf("imgHourHand"), 110, 10);
+    EXPECT_NEAR(pointingOf("imgMinuteHand"), 240, 10);
     EXPECT_TRUE(player.sees("imgCalendarFriday13"));
     host.saveScreen("Main1-friday13");
 
