@@ -1,6 +1,7 @@
 #include "Classes/Ext/NativeCallbacks.h"
 #include "Classes/scenes/GameApp.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Store.h"
 #include "jni/Bridge.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 /// A C++ exception cannot pass through Java's frames, so it goes on as a Java one.
 void deliver(JNIEnv& env, void (*callback)(), const char* name) {
     try {
-        callback();
+        engine::StoreInput::handle(callback);
     } catch (const std::exception& error) {
         engine::logError("%s: %s", name, error.what());
         if (const jclass type = env.FindClass("java/lang/IllegalStateException")) env.ThrowNew(type, name);

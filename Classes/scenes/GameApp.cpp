@@ -2,6 +2,7 @@
 
 #include "Classes/Varnix/Varnix.h"
 #include "Classes/common/DataManager.h"
+#include "Classes/common/SavingNotice.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/scenes/LoadingScene.h"
@@ -38,6 +39,7 @@ bool GameApp::onLaunched() {
     auto& director = Director::instance();
     if (!director.hasView()) director.setView({"Mossbell", {0, 0, 960, 640}});
 
+    tellWhenSavingFails();
     saved::kVarnixLoaded.set(false);
     Varnix::loadVarnix(varnixCallback);
     if (tutorial::isRunning()) writeFirstRunSave();

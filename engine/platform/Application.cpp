@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/storage/Store.h"
+
 namespace engine {
 namespace {
 
@@ -17,12 +19,20 @@ Application::~Application() {
     if (application == this) application = nullptr;
 }
 
+bool Application::launch() {
+    const StoreInput input;
+    return onLaunched();
+}
+
 void Application::enterBackground() {
-    if (!std::exchange(inBackground_, true)) onEnteredBackground();
+    if (std::exchange(inBackground_, true)) return;
+    StoreInput::handle([this] { onEnteredBackground(); });
+    // The process may never come back: whatever could not be written so far gets one more try.
+    Store::instance().flush();
 }
 
 void Application::enterForeground() {
-    if (std::exchange(inBackground_, false)) onEnteringForeground();
+    if (std::exchange(inBackground_, false)) StoreInput::handle([this] { onEnteringForeground(); });
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
     /// Asked before the drawing surface is made.
     virtual ContextAttributes contextAttributes() const { return {}; }
 
-    bool launch() { return onLaunched(); }
+    bool launch();
     /// These two alternate, beginning with the background: a call out of turn does nothing.
     void enterBackground();
     void enterForeground();

@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/storage/Store.h"
+
 namespace engine {
 namespace {
 
@@ -31,10 +33,11 @@ std::size_t countMainThreadTasks() {
     return tasks.size();
 }
 
-// Tasks are taken one at a time, so one that throws or drops the queue leaves it in order.
+// Tasks are taken one at a time, so one that throws or drops the queue leaves it in order. Each is an input
+// of its own.
 void runMainThreadTasks(std::size_t count) {
     for (; count > 0; --count) {
-        if (const Task task = takeTask()) task();
+        if (const Task task = takeTask()) StoreInput::handle(task);
     }
 }
 

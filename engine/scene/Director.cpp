@@ -3,6 +3,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Scroller.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ void Director::step(float seconds) {
     if (!animating_) return;
     // Counted first, so that even the fastest reply to a new scene's request comes in a later frame.
     const std::size_t dueTasks = countMainThreadTasks();
-    if (nextScene_) switchScene();
+    if (nextScene_) StoreInput::handle([this] { switchScene(); });
     runMainThreadTasks(dueTasks);
 
     Node::Children busy;
@@ -59,8 +60,10 @@ void Director::step(float seconds) {
     if (scene_ && !paused_) collect(*scene_, isBusy, busy);
     if (overlay_) collect(*overlay_, isBusy, busy);
     for (const auto& node : busy) {
-        if (node->running_ && !node->paused_) node->actions_.advance(seconds);
-        if (node->running_ && !node->paused_) node->timers_.advance(seconds);
+        StoreInput::handle([&] {
+            if (node->running_ && !node->paused_) node->actions_.advance(seconds);
+            if (node->running_ && !node->paused_) node->timers_.advance(seconds);
+        });
     }
     busy.clear();
     releaseRemoved();
@@ -86,6 +89,7 @@ void Director::finishCaptures(Renderer& renderer) {
 }
 
 void Director::touch(TouchEventType phase, Vec2 pixel) {
+    const StoreInput input;
     const Vec2 location = toPixels().unapply(pixel);
     // A scene that is about to be replaced takes no more input.
     if (!animating_ || nextScene_) phase = TouchEventType::Cancelled;
@@ -107,11 +111,13 @@ void Director::touch(TouchEventType phase, Vec2 pixel) {
 }
 
 void Director::turnWheel(Vec2 pixel, float points) {
+    const StoreInput input;
     if (Scroller* scroller = Scroller::around(swallowerAt(toPixels().unapply(pixel))))
         scroller->onWheel(points);
 }
 
 void Director::releaseKey(int key) {
+    const StoreInput input;
     Node::Children listeners;
     const auto listens = [](const Node& node) { return node.listensForKeys_; };
     if (scene_) collect(*scene_, listens, listeners);

@@ -106,7 +106,7 @@ bool SaveFile::write(const Store::Values& values, const std::set<std::string>& k
         execute("COMMIT") == SQLITE_OK) {
         return true;
     }
-    logError("%s: cannot be written: %s", path_.c_str(), sqlite3_errmsg(database_));
+    error_ = sqlite3_errmsg(database_);
     execute("ROLLBACK");
     return false;
 }

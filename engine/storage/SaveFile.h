@@ -19,6 +19,9 @@ public:
     Store::OpenResult open(Store::Values& values);
     /// Writes the given keys in one transaction.
     bool write(const Store::Values& values, const std::set<std::string>& keys);
+    /// Why the last write failed.
+    const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
     const std::string& damagedPath() const { return damagedPath_; }
 
 private:
@@ -34,6 +37,7 @@ private:
 
     std::string path_;
     std::string damagedPath_;
+    std::string error_;
     int lock_ = -1;
     sqlite3* database_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

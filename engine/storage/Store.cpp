@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/storage/SaveFile.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ Store::OpenResult Store::open(const std::string& path) {
 }
 
 void Store::close() {
-    flush();
+    commit();
+    writing_ = true;
     file_.reset();
     values_.clear();
     changed_.clear();
@@ -60,13 +62,29 @@ void Store::set(std::string_view key, Stored value) {
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     changed_.insert(entry->first);
+    changedInInput_ = true;
 }
 
-bool Store::flush() {
+bool Store::flush() { return inputs_ > 0 || commit(); }
+
+bool Store::commit() {
+    changedInInput_ = false;
     if (changed_.empty()) return true;
-    if (!file_ || !file_->write(values_, changed_)) return false;
-    changed_.clear();
-    return true;
+    if (!file_) return false;
+    const bool written = file_->write(values_, changed_);
+    if (written && !writing_) log("%zu changes that had waited are saved", changed_.size());
+    if (written) changed_.clear();
+    if (std::exchange(writing_, written) && !written) {
+        // Said once: while the disk stays full, every input tries again.
+        logError("%s: cannot be written: %s", file_->path().c_str(), file_->error().c_str());
+        if (onWriteFailure_) onWriteFailure_();
+    }
+    return written;
+}
+
+StoreInput::~StoreInput() {
+    Store& store = Store::instance();
+    if (--store.inputs_ == 0 && store.changedInInput_) store.commit();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,8 +13,9 @@ namespace engine {
 
 class SaveFile;
 
-/// The saved game: values by key. They are read from memory and reach the file on flush(). A value of
-/// another type than the one asked for reads as the default.
+/// The saved game: values by key. They are read from memory and reach the file on flush(), or, while an
+/// input is handled, when it ends (see StoreInput). A value of another type than the one asked for reads as
+/// the default.
 class Store {
 public:
     using Stored = std::variant<std::int64_t, std::string>;
@@ -44,10 +46,18 @@ public:
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-    /// Writes all changes or none. After a failure, which is logged, the next flush tries them again.
+    /// Writes all changes or none; while an input is handled, that waits for its end. Whatever could not be
+    /// written stays in memory and goes with the next write.
     bool flush();
+    /// False from a failed write until one succeeds.
+    bool isWriting() const { return writing_; }
+    /// Called when a write fails after the last one succeeded.
+    void onWriteFailure(std::function<void()> listener) { onWriteFailure_ = std::move(listener); }
 
 private:
+    friend class StoreInput;
+
+    bool commit();
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Stored value);
@@ -56,6 +66,27 @@ private:
     Values values_;
     std::set<std::string> changed_;
     std::string damagedPath_;
+    std::function<void()> onWriteFailure_;
+    int inputs_ = 0;
+    bool changedInInput_ = false;
+    bool writing_ = true;
+};
+
+/// Everything that one input (a touch, a timer, an action's step, a task of the main thread, a lifecycle
+/// hook) changes reaches the file in one transaction, when it ends: a kill at any instant leaves the save as
+/// it was before the input or after it. Inputs nest, and the outermost one writes, when it changed anything.
+class StoreInput {
+public:
+    StoreInput() { ++Store::instance().inputs_; }
+    StoreInput(const StoreInput&) = delete;
+    ~StoreInput();
+
+    /// Handles the input.
+    template <class Handle>
+    static void handle(Handle&& handle) {
+        const StoreInput input;
+        handle();
+    }
 };
 
 }  // namespace engine

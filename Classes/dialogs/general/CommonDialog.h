@@ -16,6 +16,7 @@ inline constexpr char kTutorialShopGoldButterflyError[] = "tutorialShopGoldButte
 inline constexpr char kDownloadAsk[] = "downloadAsk";
 inline constexpr char kDownloadSuccess[] = "downloadSuccess";
 inline constexpr char kDownloadFailed[] = "downloadFailed";
+inline constexpr char kSaveFailed[] = "saveFailed";
 inline constexpr char kPicBookNew[] = "picBookNew";
 inline constexpr char kMovieInsentiveTapDouble[] = "movieInsentiveTapDouble";
 inline constexpr char kMovieCharacterPoint[] = "movieCharacterPoint";
