@@ -1,11 +1,16 @@
 #include "engine/storage/Store.h"
 
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/storage/Files.h"
 #include "tests/engine/Sandbox.h"
@@ -102,6 +107,51 @@ TEST_F(Save, AFailedWriteSpoilsNothingAndIsMadeUpFor) {
     reopen();
     EXPECT_EQ(store.getInt("money"), 5);
     EXPECT_EQ(store.getInt("points"), 9);
+}
+
+TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
+    // A real disk that fills: a small memory file system, seen only by this process.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "mounting needs the right to make a mount namespace: " << std::strerror(errno);
+    const std::string disk = files::writablePath() + "disk";
+    std::filesystem::create_directory(disk);
+    ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m"), 0) << std::strerror(errno);
+    Store& store = Store::instance();
+    ASSERT_EQ(store.open(disk + "/save.db"), Opened);
+    int told = 0;
+    store.onWriteFailure([&] { ++told; });
+    const auto input = [&](int money) {
+        StoreInput::handle([&] {
+            store.setInt("money", money);
+            EXPECT_TRUE(store.flush());
+            store.setString("bought", std::to_string(money));
+        });
+    };
+    input(1);
+    const std::string ballast = disk + "/ballast";
+    {
+        std::ofstream fill(ballast, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size())) {
+        }
+    }
+    input(2);
+    input(3);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(store.isWriting());
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("save.db"), HasSubstr("full"))));
+    EXPECT_EQ(store.getInt("money"), 3) << "the game goes on from memory";
+
+    std::filesystem::remove(ballast);
+    StoreInput::handle([&] { store.setInt("points", 1); });
+    EXPECT_TRUE(store.isWriting());
+    store.close();
+    ASSERT_EQ(store.open(disk + "/save.db"), Opened);
+    EXPECT_EQ(store.getInt("money"), 3);
+    EXPECT_EQ(store.getString("bought"), "3");
+    EXPECT_EQ(store.getInt("points"), 1);
+    store.close();
+    umount(disk.c_str());
 }
 
 TEST_F(Save, EveryDamagedFileIsKeptBesideANewOne) {
