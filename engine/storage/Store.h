@@ -49,6 +49,8 @@ public:
     /// Writes all changes or none; while an input is handled, that waits for its end. Whatever could not be
     /// written stays in memory and goes with the next write.
     bool flush();
+    /// Everything in memory, whether it has reached the file or not.
+    const Values& values() const { return values_; }
     /// False from a failed write until one succeeds.
     bool isWriting() const { return writing_; }
     /// Called when a write fails after the last one succeeded.

@@ -115,4 +115,20 @@ std::string dump(const std::string& path) {
     return rows;
 }
 
+std::string dumpOf(const engine::Store& store) {
+    std::string rows;
+    for (const auto& [key, value] : store.values()) {
+        rows += key + '=';
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            std::string quoted = "'";
+            for (const char each : *text) quoted += each == '\'' ? "''" : std::string(1, each);
+            rows += quoted + '\'';
+        } else {
+            rows += std::to_string(std::get<std::int64_t>(value));
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
 }  // namespace saveFaults

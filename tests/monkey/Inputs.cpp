@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Clock.h"
+#include "engine/storage/Files.h"
+#include "tests/game/SaveFaults.h"
 #include "tests/monkey/Monkey.h"
 
 using namespace engine;
@@ -171,4 +173,23 @@ void Monkey::revealDeveloperButton() {
     if (!MainScene::running() || tutorial::isRunning()) return;
     note("reveal the developer's button");
     scene().mainUILayer->child("btnDebug").setVisible(true);
+}
+
+void Monkey::fillOrEmptyDisk() {
+    diskFull_ = !diskFull_;
+    note(diskFull_ ? "the disk fills" : "there is room on the disk again");
+    saveFaults::failWrites(diskFull_);
+}
+
+void Monkey::checkSave() {
+    const std::string save = saveFaults::dump(files::writablePath() + "save.db");
+    Store& store = Store::instance();
+    if (store.isWriting()) {
+        keptSave_.reset();
+        if (save != saveFaults::dumpOf(store)) throw std::runtime_error("the save differs from the game");
+    } else if (!keptSave_) {
+        keptSave_ = save;
+    } else if (save != *keptSave_) {
+        throw std::runtime_error("the save changed while it could not be written");
+    }
 }

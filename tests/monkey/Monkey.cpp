@@ -4,6 +4,7 @@
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/MainUILayer.h"
 #include "engine/base/Text.h"
+#include "tests/game/SaveFaults.h"
 
 using namespace engine;
 using namespace common;
@@ -39,6 +40,8 @@ void Monkey::useDesktop() {
     desktop_.emplace(desktop::Shell{.openInBrowser = works, .copyToClipboard = works});
 }
 
+Monkey::~Monkey() { saveFaults::failWrites(false); }
+
 void Monkey::play(int inputs) {
     relaunch();
     while (inputCount_ < inputs) {
@@ -71,6 +74,7 @@ void Monkey::act() {
         {80, &Monkey::hearFromOutside},
         {200, &Monkey::followTutorial},
         {1, &Monkey::revealDeveloperButton},
+        {8, &Monkey::fillOrEmptyDisk},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -82,11 +86,15 @@ void Monkey::act() {
 
 void Monkey::note(const std::string& input) {
     lookAround();
+    checkSave();
     lastInputs_.push_back(format("%d. on %s: %s", ++inputCount_, topScreen_.c_str(), input.c_str()));
     if (lastInputs_.size() > kInputsRemembered) lastInputs_.pop_front();
 }
 
 void Monkey::lookAround() {
+    // Said when the disk fills, and told to the player.
+    std::erase_if(errors,
+                  [](const std::string& line) { return line.find("cannot be written") != line.npos; });
     if (!errors.empty()) throw std::runtime_error("an error was logged: " + errors.front());
     logLines.clear();
     topScreen_.clear();

@@ -8,6 +8,8 @@
 /// throws.
 class Monkey : public TutorialTest {
 protected:
+    ~Monkey() override;
+
     void seed(std::uint32_t seed);
     /// Puts the desktop's stand-ins in the place of the phone.
     void useDesktop();
@@ -55,6 +57,9 @@ private:
     void followTutorial();
     void revealDeveloperButton();
     void passSlowFrames(int count);
+    void fillOrEmptyDisk();
+    /// Between two inputs the save holds what the game does, or, while the disk is full, what it held before.
+    void checkSave();
 
     // The way back (WayBack.cpp)
     void proveWayBack();
@@ -75,4 +80,7 @@ private:
     std::deque<std::string> lastInputs_;
     std::set<std::string> screensSeen_;
     std::string topScreen_;
+    bool diskFull_ = false;
+    /// The save as it was when writing last stopped working.
+    std::optional<std::string> keptSave_;
 };
