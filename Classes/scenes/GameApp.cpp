@@ -1,5 +1,8 @@
 #include "Classes/scenes/GameApp.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Varnix/Varnix.h"
 #include "Classes/common/DataManager.h"
 #include "Classes/common/SavingNotice.h"
@@ -78,8 +81,11 @@ void GameApp::onEnteringForeground() {
     // The tutorial needs its open dialogs, and a cold start that has not begun has yet to load its sheets.
     if (away >= kLongAbsenceSeconds && !tutorial::isRunning() && director.runningScene()) {
         log("900秒以上経過なので家出チェック");
+        // A loading screen replaced in its walk would take the notices of the cats that it sent away with it.
+        std::vector<CharaId> leaving = LoadingScene::unannouncedLeavers();
+        std::ranges::copy(Common::checkLeavingHome(), std::back_inserter(leaving));
         director.replaceScene(
-            MainScene::createScene(data->getMainStageType(), Common::checkLeavingHome(), kFromMainScene));
+            MainScene::createScene(data->getMainStageType(), std::move(leaving), kFromMainScene));
     }
     if (away >= kBonusIntervalSeconds) data->setLastBonusTime();
     Sounds::resumeBgm();

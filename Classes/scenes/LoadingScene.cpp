@@ -18,6 +18,14 @@ RefPtr<Scene> LoadingScene::createOnaraAfterScene(StageNo stageNo, CallerTag tag
     return sceneFor(stageNo, std::move(tag), true);
 }
 
+std::vector<CharaId> LoadingScene::unannouncedLeavers() {
+    const Scene* scene = Director::instance().runningScene();
+    const auto* loading = scene && scene->childCount() > 1
+                              ? dynamic_cast<const LoadingScene*>(scene->children()[1].get())
+                              : nullptr;
+    return loading ? loading->leavingIds_ : std::vector<CharaId>{};
+}
+
 RefPtr<Scene> LoadingScene::sceneFor(StageNo stageNo, CallerTag tag, bool afterOnara) {
     auto scene = Scene::create();
     auto& layer = scene->addChild(create());

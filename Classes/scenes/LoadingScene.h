@@ -12,6 +12,9 @@ public:
     static engine::RefPtr<engine::Scene> createScene(StageNo stageNo, CallerTag tag);
     /// The same, except that no further cat leaves home.
     static engine::RefPtr<engine::Scene> createOnaraAfterScene(StageNo stageNo, CallerTag tag);
+    /// The cats that the loading screen on screen has sent away and whose notices its play scene is yet to
+    /// show; none when another screen runs.
+    static std::vector<CharaId> unannouncedLeavers();
 
     void onEnter() override;
     void touchButton(engine::Button& sender);

@@ -62,6 +62,22 @@ TEST_F(PlaySceneOpens, ANoticeAboveTheFlyerForEachCatThatLeftAnyStage) {
     EXPECT_EQ(player.all<MainCharaButton>().size(), kCatsPerStage);
 }
 
+TEST_F(PlaySceneOpens, TheNoticeOfACatThatLeftWhileTheColdStartWalkedAndThenLayLongInTheBackground) {
+    unlockCat(1);
+    startGame();
+    host.quit();
+    host.skipTime(20 * 24h);
+    player.launch();
+    player.wait(0.5s);
+    ASSERT_FALSE(MainScene::running());
+    ASSERT_TRUE(data.isLeavingHome(1));
+
+    player.goAwayFor(900s);
+    player.waitForPlayScene();
+    EXPECT_EQ(player.all<LeavingHomeDialog>().size(), 1u);
+    EXPECT_TRUE(player.seesText(nameOfCat(1)));
+}
+
 TEST_F(PlaySceneOpens, TheFeedingLessonAtTheFirstHungryCatOnly) {
     for (const int id : {1, 11}) {
         unlockCat(id);
