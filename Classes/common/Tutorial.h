@@ -50,6 +50,11 @@ constexpr CharaId kCat = 1;
 constexpr int kCategoryNo = 1;
 constexpr char kCategoryKey[] = "kotatsu";
 constexpr int kLastAffordableItem = 7;
+/// Whether the item is one of those that the tutorial has the player buy one of. As every launch during the
+/// tutorial takes them back, the one that is owned is the one just bought.
+constexpr bool isOnOffer(int itemNo) {
+    return itemNo > common::kDefaultItem && itemNo <= kLastAffordableItem;
+}
 
 bool isRunning();
 /// Whether the tutorial is running and stands at that step.

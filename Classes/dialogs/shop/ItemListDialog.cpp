@@ -72,7 +72,8 @@ void ItemListDialog::setSettingItem() {
 
 void ItemListDialog::iconTouchEvent(int itemNo) {
     trace("menuTouchEvent", itemNo);
-    if (!tutorial::admits(tutorial::kPickMakeoverItem)) return;
+    // The kotatsu in place would leave the one just bought unplaced, and the next steps with nothing to do.
+    if (!tutorial::admits(tutorial::isAt(tutorial::kPickMakeoverItem) && tutorial::isOnOffer(itemNo))) return;
     selectedItem_ = itemNo;
     Sounds::playSE(sound::kConfirm);
     TileGrid::selectItem(*list_, itemNo);

@@ -99,7 +99,7 @@ void ShopItemListDialog::withdrawVideo() {
 
 void ShopItemListDialog::iconTouchEvent(int itemNo) {
     trace("menuTouchEvent", itemNo);
-    if (tutorial::isAt(tutorial::kPickShopItem) && itemNo > tutorial::kLastAffordableItem)
+    if (tutorial::isAt(tutorial::kPickShopItem) && !tutorial::isOnOffer(itemNo))
         return CommonDialogCreator::createLayer(message::kTutorialShopGoldButterflyError)->showPriority();
     Sounds::playSE(sound::kConfirm);
     selectedItem_ = itemNo;

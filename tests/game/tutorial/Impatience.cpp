@@ -1,5 +1,5 @@
 #include "Classes/dialogs/general/CommonDialog.h"
-#include "engine/ui/Scroller.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/game/tutorial/TutorialTest.h"
 
 using namespace engine;
@@ -55,6 +55,14 @@ TEST_F(Impatience, BackingOutOfThePurchaseBringsItsArrowBack) {
     player.tap("btnClose");
     EXPECT_EQ(arrow()->name(), "shopItem");
     finishTutorial();
+}
+
+TEST_F(Impatience, ChoosesOnlyTheKotatsuJustBoughtForTheRoom) {
+    playUntil(tutorial::kPickMakeoverItem);
+    player.tap(*player.find<ScrollView>("scrollView").findChildByTag(kDefaultItem));
+    EXPECT_EQ(step(), tutorial::kPickMakeoverItem);
+    finishTutorial();
+    EXPECT_TRUE(tutorial::isOnOffer(data.getInteriorItemSettingNo(1, "kotatsu")));
 }
 
 const std::set<int> kListSteps = {tutorial::kOpenFirstPage, tutorial::kPickShopCategory,
