@@ -44,6 +44,7 @@ void TutorialLayer::onEnter() {
     arrows_ = &child("arrows");
     arrows_->runAction(act::repeatForever(
         act::sequence(act::moveTo(kBobSeconds, {0, kBob}), act::moveTo(kBobSeconds, {0, -kBob}))));
+    schedule(&TutorialLayer::followList);
 }
 
 void TutorialLayer::onEnterTransitionDidFinish() {
@@ -72,7 +73,11 @@ void TutorialLayer::showCurrentTtutorial() {
 }
 
 void TutorialLayer::showArrow(std::string_view name) {
-    for (const auto& arrow : arrows_->children()) arrow->setVisible(arrow->name() == name);
+    shown_ = nullptr;
+    for (const auto& arrow : arrows_->children()) {
+        arrow->setVisible(arrow->name() == name);
+        if (arrow->isVisible()) shown_ = arrow.get();
+    }
 }
 
 void TutorialLayer::showTutorialCallback() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/common/Layouts.h"
+#include "Classes/scenes/ArrowFollower.h"
 #include "engine/base/Value.h"
 
 /// The overlay that guides a new player. It shows the text or the arrow that "infos/Tutorial.plist" gives for
@@ -26,8 +27,11 @@ public:
 private:
     void finish();
     void enableTouch(float) { touchEnabled_ = true; }
+    void followList(float) { follower_.follow(shown_); }
 
     engine::Node* arrows_ = nullptr;
+    engine::Node* shown_ = nullptr;
+    ArrowFollower follower_;
     engine::ValueMap table_;
     bool touchEnabled_ = true;
 };

@@ -2,6 +2,8 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -112,6 +114,19 @@ void Label::layOut() {
         }
         top -= lineHeight_;
     }
+}
+
+Rect Label::textBox() const {
+    if (glyphs_.empty()) return {};
+    Rect box = glyphs_.front().quad;
+    for (const auto& [glyph, quad] : glyphs_) {
+        const float right = std::max(box.x + box.width, quad.x + quad.width);
+        const float top = std::max(box.y + box.height, quad.y + quad.height);
+        box.x = std::min(box.x, quad.x);
+        box.y = std::min(box.y, quad.y);
+        box = {box.x, box.y, right - box.x, top - box.y};
+    }
+    return box;
 }
 
 void Label::draw(Renderer& renderer, const Transform& toTarget, float alpha) const {

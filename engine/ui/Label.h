@@ -24,6 +24,8 @@ public:
     /// The room that the lines take, which may be more than the dimensions.
     Size textSize() const { return textSize_; }
     int lineCount() const { return lineCount_; }
+    /// Where the glyphs lie, in the label's own points; empty when there are none.
+    Rect textBox() const;
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget, float alpha) const override;
