@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -186,7 +187,7 @@ struct Outcome {
 /// Runs the action in a new process of this program, with those settings. Unless it is 0, the process is
 /// killed at that write.
 Outcome runAction(const std::string& name, int killAt, std::vector<std::string> settings = {}) {
-    const fs::path report = fs::temp_directory_path() / ("mossbell-action-" + name);
+    const fs::path report = fs::temp_directory_path() / ("mossbell-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(report);
     fs::create_directories(report);
     const std::string filter = "--gtest_filter=Action.DISABLED_" + name;
