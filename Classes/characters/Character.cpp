@@ -75,7 +75,7 @@ bool Character::init(CharaId charaId, CharaInfo charaInfo, Vec2 position, float 
     setTag(charaId);
     setScale(scale);
     setPosition(position);
-    if (!isMovieCharacter(charaId)) {
+    if (charaId <= kLastCatId) {
         log("キャラPLIST読み込み:%d", charaId);
         frames::addSheet(sheet());
     }

@@ -70,7 +70,9 @@ std::string StageImage::itemPath(View view, StageNo stageNo) const {
         const Value* path = exceptions ? exceptions->asMap().find(itemNo) : nullptr;
         return path ? path->asString() : fillFormat(pattern, itemNo);
     }
-    log("設置: key:%s 選択no:%d", name_.c_str(), itemNo);
+    // The saved number, before a number that names no item was turned into the default.
+    log("設置: key:%s 選択no:%d", name_.c_str(),
+        DataManager::getInstance()->getInteriorItemSettingNo(stageNo, name_));
     const std::string path = fillFormat(pattern, pathNumber(stageNo, name_, substitute(itemNo)));
     log("変更パス:%s", path.c_str());
     return path;

@@ -36,6 +36,7 @@ constexpr StageTraits kRoom{
     .movieCharacterId = 31,
     .firstHorrorNoise = 1,
     .lastHorrorNoise = 4,
+    .logsCatCount = true,
 };
 
 }  // namespace
@@ -44,7 +45,6 @@ const StageTraits& Main1::traits() const { return kRoom; }
 
 void Main1::onEnter() {
     TracedLayer::onEnter();
-    log("角色情报数目 :%zu", playScene().roomInfo.at("characters").asVector().size());
     bind(prop("imgFlyer").child<Button>("btnFlyer"), &Main1::flyerTouchEvent);
     clock_ = &addChild(WallClock::create(prop("imgClock")));
     calendar_.emplace(prop("imgCalendar"));

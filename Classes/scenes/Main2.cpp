@@ -36,12 +36,12 @@ const StageTraits& Main2::traits() const { return kLivingRoom; }
 
 void Main2::onEnter() {
     TracedLayer::onEnter();
+    television_ = &prop("imgWallItem").child<Sprite>("imgHorrorTV");
     telephone_ = &addChild(horror::Telephone::create(prop("imgPictureStand").child<Button>("btnHorrorTel")));
 }
 
 void Main2::switchItemEffects() {
-    horror::setTelevisionNoise(prop("imgWallItem").child<Sprite>("imgHorrorTV"),
-                               isPlaced("wallItem", kHorrorTelevision));
+    horror::setTelevisionNoise(*television_, isPlaced("wallItem", kHorrorTelevision));
     if (!isPlaced("pictureStand", kHorrorTelephone)) telephone_->silence();
 }
 

@@ -12,6 +12,7 @@ private:
     void switchItemEffects() override;
     void startHorrors() override;
 
+    engine::Sprite* television_ = nullptr;
     horror::Telephone* telephone_ = nullptr;
 };
 

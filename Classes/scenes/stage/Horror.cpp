@@ -4,6 +4,7 @@
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/scenes/MainScene.h"
+#include "Classes/scenes/stage/StageLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Chance.h"
 
@@ -25,6 +26,7 @@ void Noises::restart() {
 }
 
 void Noises::updateHorrorSE(float) {
+    traceOnStage(*this, "updateHorrorSE");
     if (!MainScene::running()->isHorror()) return;
     Sounds::playSE(fillFormat(sound::kHorrorNoisePattern, randomBetween(first_, last_)));
     runAfter(1, [this] { awaitNext(); });
@@ -76,6 +78,7 @@ void Telephone::silence() {
 }
 
 void Telephone::horrorTelTouchEvent() {
+    traceOnStage(*this, "horrorTelTouchEvent");
     silence();
     Sounds::playSE(sound::kTelephoneVoice);
 }

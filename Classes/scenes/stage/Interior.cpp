@@ -8,6 +8,11 @@
 using namespace engine;
 using namespace common;
 
+Interior::Interior(Node& sky, StageNo stageNo, std::span<const Slot> slots, const ValueVector& entries)
+    : stageNo_(stageNo), images_(entries.begin(), entries.end()) {
+    for (const Slot& slot : slots) slots_.emplace_back(slot.name, &sky.child<Sprite>(slot.node));
+}
+
 void Interior::dress() const {
     const TimeDivision division = Common::getTimeDivision();
     for (const StageImage& image : images_) show(image, division);
@@ -21,8 +26,8 @@ void Interior::followTime(TimeDivision division) const {
 
 Sprite* Interior::getTargetSprite(std::string_view name) const {
     if (stageNo_ == 3 && name == "table") log("テーブル変更したい");
-    const auto slot = std::ranges::find(slots_, name, &Slot::name);
-    return slot == slots_.end() ? nullptr : &sky_.child<Sprite>(slot->node);
+    const auto slot = std::ranges::find(slots_, name, &std::pair<std::string_view, Sprite*>::first);
+    return slot == slots_.end() ? nullptr : slot->second;
 }
 
 void Interior::show(const StageImage& image, TimeDivision division) const {

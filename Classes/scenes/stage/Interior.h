@@ -15,10 +15,9 @@ public:
         std::string_view node;
     };
 
-    /// `entries` are the image entries of the stage.
+    /// `entries` are the image entries of the stage; `sky` holds the slots' nodes.
     Interior(engine::Node& sky, StageNo stageNo, std::span<const Slot> slots,
-             const engine::ValueVector& entries)
-        : sky_(sky), stageNo_(stageNo), slots_(slots), images_(entries.begin(), entries.end()) {}
+             const engine::ValueVector& entries);
 
     /// Gives each slot the picture that its image entry now names.
     void dress() const;
@@ -30,8 +29,8 @@ public:
 private:
     void show(const common::StageImage& image, common::TimeDivision division) const;
 
-    engine::Node& sky_;
     StageNo stageNo_;
-    std::span<const Slot> slots_;
+    /// Each slot's name with its sprite, in the order of the stage's slots.
+    std::vector<std::pair<std::string_view, engine::Sprite*>> slots_;
     std::vector<common::StageImage> images_;
 };

@@ -8,6 +8,7 @@
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/dialogs/general/PicBook.h"
+#include "Classes/scenes/stage/StageLayer.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -54,7 +55,7 @@ void MovieCharacter::appearByChance() {
     surprise_->runAction(act::repeatForever(act::sequence(act::jumpTo(0.3f, raised, 15, 1), act::delay(1))));
     gauge_->setVisible(false);
     for (Node* picture : {surprise_, cat_})
-        bind(picture->child<Button>(kHitAreaName), &MovieCharacter::openOffer);
+        bind(picture->child<Button>(kHitAreaName), &MovieCharacter::movieCharacterTouchEvent);
 }
 
 void MovieCharacter::setHearts() {
@@ -93,14 +94,21 @@ void MovieCharacter::updateHeartPlusAnime(float) {
 }
 
 void MovieCharacter::charaMovieFinishCallback() {
+    traceOnStage(*this, "charaMovieFinishCallback");
     cat_->child(kHitAreaName).setVisible(false);
     DataManager::getInstance()->addCharacterMovieCount(charaId_, 1);
     setHeartsAnime();
 }
 
+void MovieCharacter::movieFinishCallback() {
+    traceOnStage(*this, "movieFinishCallback");
+    group_->setVisible(false);
+}
+
 int MovieCharacter::views() const { return DataManager::getInstance()->getCharacterMovieCount(charaId_); }
 
-void MovieCharacter::openOffer() {
+void MovieCharacter::movieCharacterTouchEvent() {
+    traceOnStage(*this, "movieCharacterTouchEvent");
     CommonDialogCreator::createMovieCharacter(Common::getCharaInfo(charaId_))->showPriority();
     surprise_->setVisible(false);
 }

@@ -23,11 +23,11 @@ public:
     void updateHeartPlusAnime(float);
     void setPoints(int level) { gauge_->lightLamps(level); }
     void charaMovieFinishCallback();
-    void movieFinishCallback() { group_->setVisible(false); }
+    void movieFinishCallback();
 
 private:
     int views() const;
-    void openOffer();
+    void movieCharacterTouchEvent();
     void takeLeave(cats::Closeness reached);
 
     CharaId charaId_ = 0;

@@ -35,9 +35,17 @@ ActionPtr twinkle(const Sky::Twinkle& least) {
 
 }  // namespace
 
+Sky::Sky(Sprite& sky, const Night& night) : sky_(sky), night_(night) {
+    static_assert(std::size(kWeathers) == std::tuple_size_v<decltype(holders_)>);
+    Node& cloud = sky.child("cloud");
+    for (std::size_t index = 0; index < holders_.size(); ++index)
+        holders_[index] = &cloud.child(timeKey(kWeathers[index].division));
+}
+
 void Sky::show(TimeDivision division) {
-    for (const Weather& weather : kWeathers) {
-        Node& holder = cloud_.child(timeKey(weather.division));
+    for (std::size_t index = 0; index < holders_.size(); ++index) {
+        const Weather& weather = kWeathers[index];
+        Node& holder = *holders_[index];
         holder.setVisible(weather.division == division);
         if (!holder.isVisible()) continue;
 

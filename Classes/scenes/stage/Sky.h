@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Classes/common/GameTypes.h"
 #include "engine/render/Sprite.h"
 
@@ -16,7 +18,7 @@ public:
         Twinkle stars[2];
     };
 
-    Sky(engine::Sprite& sky, const Night& night) : sky_(sky), cloud_(sky.child("cloud")), night_(night) {}
+    Sky(engine::Sprite& sky, const Night& night);
 
     void show(common::TimeDivision division);
 
@@ -24,6 +26,7 @@ private:
     void addMoonAndStars(engine::Node& holder) const;
 
     engine::Sprite& sky_;
-    engine::Node& cloud_;
+    /// The children of "cloud" that hold what each time of day shows, in the order of the divisions.
+    std::array<engine::Node*, 3> holders_{};
     Night night_;
 };

@@ -59,7 +59,9 @@ void StageLayer::onEnter() {
     for (const auto& button : prop("subStageButtons").children())
         bind(dynamic_cast<Button&>(*button), &StageLayer::subStageTouchEvent);
 
-    for (const Value& cat : playScene().roomInfo.at("characters").asVector()) addResident(cat.asMap());
+    const ValueVector& cats = playScene().roomInfo.at("characters").asVector();
+    if (traits().logsCatCount) log("角色情报数目 :%zu", cats.size());
+    for (const Value& cat : cats) addResident(cat.asMap());
 
     noises_ = &addChild(horror::Noises::create(traits().firstHorrorNoise, traits().lastHorrorNoise));
     movieCharacter_ = &addChild(MovieCharacter::create(prop("movieCharacter"), traits().movieCharacterId));
@@ -113,6 +115,16 @@ void StageLayer::updateInteriorItemCallback() {
     setTimeDivisionImage();
 }
 
+void StageLayer::screenShotStart() {
+    traceCall(typeid(*this), "screenShotStart");
+    buttons_->setVisible(false);
+}
+
+void StageLayer::savedScreenShotCallback() {
+    traceCall(typeid(*this), "savedScreenShotCallback");
+    buttons_->setVisible(true);
+}
+
 MainScene& StageLayer::playScene() const { return dynamic_cast<MainScene&>(*parent()); }
 
 bool StageLayer::isPlaced(std::string_view category, int itemNo) const {
@@ -126,12 +138,13 @@ void StageLayer::maybeSlideInFigure(int percent, float x) {
 
 void StageLayer::addResident(const CharaInfo& cat) {
     const CharaId id = cat.at("id").asInt();
+    // An entry with no place among the paw prints, such as a movie character, is no resident of this stage.
+    Node* pawPlace = buttons_->findChildByTag(id);
+    if (!pawPlace) return;
     Node& hungerMark = prop("hungers").child(fillFormat("hunger%d", id));
     hungerMark.setVisible(false);
     hungerMarks_.emplace_back(id, &hungerMark);
 
-    Node* pawPlace = buttons_->findChildByTag(id);
-    if (!pawPlace) return;
     const Vec2 position = pawPlace->position();
     pawPlace->removeFromParent();
     if (cats::isAtHome(cat)) return placeCat(cat);
@@ -163,3 +176,5 @@ void StageLayer::markHungryCats() {
     saved::kTutorialFoodCareEnd.set(true);
     LeavingHomeTutorialDialogCreator::createLayer(HungerLesson::FoodCare)->showPriority();
 }
+
+void traceOnStage(const Node& part, std::string_view method) { traceCall(typeid(*part.parent()), method); }

@@ -17,6 +17,8 @@ struct StageTraits {
     CharaId movieCharacterId;
     int firstHorrorNoise;
     int lastHorrorNoise;
+    /// Whether entering logs how many cats the room data lists.
+    bool logsCatCount = false;
 };
 
 /// What Main1, Main2 and Main3 have in common: the sky, the interior, the cats with their paw prints and
@@ -37,8 +39,8 @@ public:
     void subStageTouchEvent(engine::Button& sender);
     void openCharacter(engine::Ref* sender);
     void updateInteriorItemCallback();
-    void screenShotStart() { buttons_->setVisible(false); }
-    void savedScreenShotCallback() { buttons_->setVisible(true); }
+    void screenShotStart();
+    void savedScreenShotCallback();
 
 protected:
     virtual const StageTraits& traits() const = 0;
@@ -72,6 +74,9 @@ private:
     engine::Node* characters_ = nullptr;
     std::vector<std::pair<CharaId, engine::Node*>> hungerMarks_;
 };
+
+/// Logs "Main1::method" and so on for a handler of `part`, an unseen node that works a piece of the stage.
+void traceOnStage(const engine::Node& part, std::string_view method);
 
 /// Makes a stage from its layout, "res/<Class>Adv.csb".
 template <class Stage>

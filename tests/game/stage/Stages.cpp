@@ -214,6 +214,37 @@ TEST_F(Stages, ClockAndCalendarTellTheTime) {
     EXPECT_FALSE(player.sees("imgCalendarFriday13"));
 }
 
+TEST_F(Stages, CountTheRoomsCatsBeforeMakingThemAndLogEachHandler) {
+    startGame();
+    const auto lineOf = [&](std::string_view words) {
+        return std::ranges::find_if(
+            logLines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    EXPECT_LT(lineOf("Main1::onEnter"), lineOf("角色情报数目 :10"));
+    EXPECT_LT(lineOf("角色情报数目 :10"), lineOf("MainCharaButton::init"));
+
+    java.videoReady = true;
+    host.fixChance(49);
+    unlockCatsOf(2);
+    data.setInteriorItemSettingNo(2, "wall", 12);
+    data.setInteriorItemSettingNo(2, "pictureStand", 10);
+    startWithoutButterflies(2);
+    EXPECT_EQ(logged("角色情报数目"), 1) << "only the room counts them";
+    player.tap("btnHorrorTel");
+    notifications::post(notice::kScreenShotStart);
+    notifications::post(notice::kScreenShotTrimmingFinish);
+    player.tap("imgSurprised/button");
+    player.confirm();
+    player.watchVideo();
+    notifications::post(notice::kAdMovieFinish);
+    player.wait(31s);
+    for (const char* handler :
+         {"horrorTelTouchEvent", "screenShotStart", "savedScreenShotCallback", "movieCharacterTouchEvent",
+          "charaMovieFinishCallback", "movieFinishCallback", "updateHorrorSE"}) {
+        EXPECT_GE(logged(std::string("Main2::") + handler), 1) << handler;
+    }
+}
+
 TEST_F(Stages, EachViewReadsAnImageEntryInItsOwnWay) {
     using enum StageImage::View;
     const auto paths = [](StageImage::View view, const ValueMap& entry) {
@@ -234,6 +265,7 @@ TEST_F(Stages, EachViewReadsAnImageEntryInItsOwnWay) {
     EXPECT_THAT(paths(CloseUp, item), ElementsAre("own"));
     data.setInteriorItemSettingNo(1, "clock", 4);
     for (const auto view : {Stage, SubStage, CloseUp}) EXPECT_THAT(paths(view, item), ElementsAre("c1%s"));
+    EXPECT_EQ(logged("設置: key:clock 選択no:4"), 1) << "the number saved, not the one shown";
 
     const ValueMap nights{{"night", ValueVector{"a", "b"}}};
     EXPECT_THAT(paths(Stage, {{"name", ""}, {"type", "timeMulti"}, {"imgPath", nights}}),

@@ -1,4 +1,6 @@
+#include "Classes/characters/MainCharaButton.h"
 #include "Classes/common/Sounds.h"
+#include "Classes/scenes/MainScene.h"
 #include "engine/base/Error.h"
 #include "tests/game/common/ServiceTest.h"
 
@@ -74,14 +76,10 @@ TEST_F(StartUp, TimeAwayRestartsTheBonusFrom120SecondsAndRebuildsTheSceneFrom900
     }
 }
 
-TEST_F(StartUp, StopsAtARoomThatLacksAnEntryAndNamesFileAndKey) {
-    const std::string file = "infos/Room.plist";
-    const ValueMap shipped = readValueMap(file);
-    for (const std::string key : {"characters", "main", "subs"}) {
-        RoomInfo room;
-        for (const auto& [name, value] : shipped.at(1).asMap()) {
-            if (name != key) room.set(name, value);
-        }
+class RoomOfTheirOwn : public ServiceTest {
+protected:
+    /// Launches with the room data's stage 1 replaced by `room`.
+    void launchWith(const RoomInfo& room) {
         ValueMap rooms = shipped;
         rooms.set("1", room);
         host.quit();
@@ -89,13 +87,37 @@ TEST_F(StartUp, StopsAtARoomThatLacksAnEntryAndNamesFileAndKey) {
         onlyTable(file, rooms);
         for (const char* rest : {MOSSBELL_BAKED_DIR "/assets", MOSSBELL_BAKED_DIR "/assets/res"})
             files::addSearchPath(rest);
-
         player.launch();
+    }
+    void TearDown() override { writeValueMap(shipped, files::resolve(file)); }  // Quitting reads it too.
+
+    const std::string file = "infos/Room.plist";
+    const ValueMap shipped = readValueMap(file);
+};
+
+TEST_F(RoomOfTheirOwn, StopsAtARoomThatLacksAnEntryAndNamesFileAndKey) {
+    for (const std::string key : {"characters", "main", "subs"}) {
+        RoomInfo room;
+        for (const auto& [name, value] : shipped.at(1).asMap()) {
+            if (name != key) room.set(name, value);
+        }
+        launchWith(room);
         EXPECT_THAT([&] { player.wait(3s); },
                     testing::ThrowsMessage<DataError>(
                         testing::AllOf(testing::HasSubstr(file), testing::HasSubstr('"' + key + '"'))));
-        writeValueMap(shipped, files::resolve(file));  // Quitting reads it too.
+        writeValueMap(shipped, files::resolve(file));
     }
+}
+
+TEST_F(RoomOfTheirOwn, PassesOverACatThatHasNoPlaceOnTheStage) {
+    RoomInfo room = shipped.at(1).asMap();
+    ValueVector cats = room.at("characters").asVector();
+    cats.push_back(shipped.at(4).asMap().at("characters").asVector().at(0));
+    room.set("characters", cats);
+    launchWith(room);
+    player.wait(3s);
+    ASSERT_NE(MainScene::running(), nullptr);
+    EXPECT_EQ(player.all<MainCharaButton>().size(), kCatsPerStage);
 }
 
 TEST_F(StartUp, BackgroundSilencesTheGameUntilItComesBack) {
