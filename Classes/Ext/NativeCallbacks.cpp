@@ -42,14 +42,24 @@ void payShopVideo() {
     announce(kShopVideoPrize);
 }
 
+/// Whatever became of the video that silenced the stage, its music comes back, unless the player turned it
+/// off.
+void resumeStageMusic() {
+    if (MainScene* scene = MainScene::running()) scene->playStageMusic();
+}
+
 }  // namespace
 
 void movieStartPlaying() {
     Sounds::stopBgm();
     Sounds::stopAllSe();
+    Sounds::stopAllVoice();
 }
 
-void movieFailedPlaying() { saved::kMovieCharacter.set(false); }
+void movieFailedPlaying() {
+    saved::kMovieCharacter.set(false);
+    resumeStageMusic();
+}
 
 void movieFinishedPlaying() {
     log("动画结束回到了游戏画面。");
@@ -61,13 +71,12 @@ void movieFinishedPlaying() {
 }
 
 void movieAdClose() {
-    if (!saved::kMovieCharacterStatusMotion.get()) return;
-    saved::kMovieCharacterStatusMotion.set(false);
-    notifications::post(notice::kAdMovieFinishMovieCharacter);
-    if (MainScene* scene = MainScene::running()) {
-        scene->movieInsentiveCallback();
-        scene->playStageMusic();
+    if (saved::kMovieCharacterStatusMotion.get()) {
+        saved::kMovieCharacterStatusMotion.set(false);
+        notifications::post(notice::kAdMovieFinishMovieCharacter);
+        if (MainScene* scene = MainScene::running()) scene->movieInsentiveCallback();
     }
+    resumeStageMusic();
 }
 
 void postShareNotification() {

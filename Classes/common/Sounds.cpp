@@ -23,6 +23,11 @@ int& bgmId() { return Common::getInstance()->bgmAudioId; }
 AudioList& effects() { return Common::getInstance()->seAudioList; }
 AudioList& voices() { return Common::getInstance()->voiceAudioList; }
 
+void stopAll(AudioList& sounds) {
+    for (const auto& sound : sounds) audio::stop(sound.audioId);
+    sounds.clear();
+}
+
 std::string findFile(const std::string& folder, const std::string& key, const char* foundInstalled) {
     if (const std::string installed = folder + key + ".mp3"; files::exists(installed)) {
         log("%s", foundInstalled);
@@ -103,10 +108,7 @@ int Sounds::playSE(const std::string& key, bool loop) {
 void Sounds::stopSe(const std::string& key) { audio::stop(oldestWithKey(effects(), key)); }
 void Sounds::stopSe(int id) { audio::stop(id); }
 
-void Sounds::stopAllSe() {
-    for (const auto& effect : effects()) audio::stop(effect.audioId);
-    effects().clear();
-}
+void Sounds::stopAllSe() { stopAll(effects()); }
 
 void Sounds::setSeVolume(const std::string& key, float volume) {
     audio::setVolume(oldestWithKey(effects(), key), volume);
@@ -120,6 +122,8 @@ int Sounds::playVoice(const std::string& key) {
 
 void Sounds::stopVoice(const std::string& key) { audio::stop(oldestWithKey(voices(), key)); }
 void Sounds::stopVoice(int id) { audio::stop(id); }
+
+void Sounds::stopAllVoice() { stopAll(voices()); }
 
 bool Sounds::isPlaying(int id) { return audio::state(id) == audio::State::Playing; }
 

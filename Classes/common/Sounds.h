@@ -33,6 +33,7 @@ public:
     static int playVoice(const std::string& key);
     static void stopVoice(const std::string& key);
     static void stopVoice(int id);
+    static void stopAllVoice();
 
     static bool isPlaying(int id);
 

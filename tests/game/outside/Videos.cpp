@@ -1,4 +1,5 @@
 #include "Classes/Ext/NativeCallbacks.h"
+#include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/scenes/LoadingScene.h"
 #include "tests/game/GameTest.h"
@@ -30,7 +31,7 @@ TEST_F(Videos, ShopVideoPaysAtItsEndAndKeepsARunningCoolDown) {
     EXPECT_EQ(player.reads("imgPointBase/textPoint"), "10");
     EXPECT_TRUE(player.seesText("获得了金蝴蝶✕10！"));
     Ext::movieAdClose();
-    EXPECT_FALSE(Sounds::isPlayBgm());
+    EXPECT_TRUE(Sounds::isPlayBgm());
 
     host.skipTime(10min);
     player.watchVideo();
@@ -62,6 +63,40 @@ TEST_F(Videos, MovieCharacterPaysOnCloseAndRestsAfterThreeViewsInARow) {
     startGame();
     EXPECT_FALSE(player.sees("movieCharacter"));
     EXPECT_EQ(data.getVideoAdFinishTime(kShopVideo), 0);
+}
+
+TEST_F(Videos, SilencesEvenTheCatsAndHowEverItEndsTheMusicComesBackUnlessItIsOff) {
+    const struct {
+        const char* video;
+        bool movieCharacter;
+        void (*end)();
+    } videos[] = {
+        {"shop's", false, [] { Ext::movieFinishedPlaying(), Ext::movieAdClose(); }},
+        {"skipped", true, Ext::movieAdClose},
+        {"failed", true, Ext::movieFailedPlaying},
+        {"watched", true, [] { Ext::movieFinishedPlaying(), Ext::movieAdClose(); }},
+    };
+    for (const auto& [video, movieCharacter, end] : videos) {
+        startGame();
+        if (movieCharacter) acceptOffer();
+        // Without a sound device a voice ends with the frame, so this cat is in the middle of its miaow.
+        const int voice = Sounds::playVoice("chara1_vo01");
+        ASSERT_TRUE(Sounds::isPlaying(voice)) << video;
+
+        Ext::movieStartPlaying();
+        EXPECT_FALSE(Sounds::isPlaying(voice)) << video;
+        EXPECT_FALSE(Sounds::isPlayBgm()) << video;
+        const int tunes = heard(sound::kMainTune);
+        end();
+        EXPECT_TRUE(Sounds::isPlayBgm()) << video;
+        EXPECT_EQ(heard(sound::kMainTune), tunes + 1) << video;
+    }
+
+    data.setBgmEnable(false);
+    startGame();
+    const int tunes = heard(sound::kMainTune);
+    player.watchVideo();
+    EXPECT_EQ(heard(sound::kMainTune), tunes);
 }
 
 TEST_F(Videos, SkippedOrFailedPaysNothing) {
