@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
+#include <random>
+#include <set>
 
 #include "Classes/Varnix/Varnix.h"
 #include "Classes/dialogs/bonus/QuizDialog.h"
 #include "Classes/dialogs/bonus/ScratchRules.h"
 #include "engine/base/Text.h"
+#include "engine/platform/Chance.h"
 #include "engine/storage/PropertyList.h"
 #include "tests/game/bonus/BonusTest.h"
 
@@ -107,10 +110,24 @@ TEST_F(ScratchCard, FirstCoverPaysWhatItHid) {
     }
 }
 
-TEST(ScratchRules, GoldPrizesNeverShareAPicture) {
-    for (int card = 0; card < 50; ++card) {
-        EXPECT_THAT(scratch::drawGoldPlaces(3), testing::UnorderedElementsAre(1, 2, 3));
+TEST(ScratchRules, GoldPrizesNeverShareAPictureAndEachMayLieUnderAny) {
+    constexpr int kPictures = 9;
+    std::mt19937 series(12);
+    setChance([&] { return static_cast<std::uint32_t>(series()); });
+    std::array<std::set<int>, scratch::kGoldPrizes.size()> placesOfEachPrize;
+    for (int card = 0; card < 300; ++card) {
+        const scratch::GoldPlaces places = scratch::drawGoldPlaces(kPictures);
+        EXPECT_EQ(std::set(places.begin(), places.end()).size(), places.size());
+        for (std::size_t prize = 0; prize < places.size(); ++prize)
+            placesOfEachPrize[prize].insert(places[prize]);
     }
+    setChance({});
+    for (const std::set<int>& places : placesOfEachPrize) {
+        EXPECT_EQ(places.size(), std::size_t{kPictures});
+        EXPECT_EQ(*places.begin(), 1);
+        EXPECT_EQ(*places.rbegin(), kPictures);
+    }
+    EXPECT_THAT(scratch::drawGoldPlaces(3), testing::UnorderedElementsAre(1, 2, 3));
     EXPECT_THROW(scratch::drawGoldPlaces(2), DataError);
 }
 

@@ -1,3 +1,4 @@
+#include "Classes/common/SoundKeys.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/bonus/GoldButterflyDialog.h"
 #include "Classes/dialogs/general/CommonDialog.h"
@@ -47,6 +48,33 @@ TEST_F(Dialogs, HangFromTheTopOfATallScreenWhileTheBackdropCoversItAll) {
     host.saveScreen("GoldButterflyDialog-tall");
 }
 
+TEST_F(Dialogs, RewardNoticeHasTheTitleAndTheWingBeatsOfItsKind) {
+    startGame();
+    const struct {
+        ButterflyKind kind;
+        const char *title, *wings;
+    } kinds[] = {{ButterflyKind::Gold, "tyoutyoget_text.png", "butterfly_rare_%d.png"},
+                 {ButterflyKind::Normal, "tyoutyoget_text_00.png", "butterfly_%d.png"}};
+    for (const auto& [kind, title, wings] : kinds) {
+        show(GoldButterflyDialogCreator::createLayer(kind, 10));
+        EXPECT_EQ(player.pictureOf("imgTitle"), title);
+        // Once a frame has passed, a beat of 0.1 s is seen in its middle.
+        player.wait(0.05s);
+        std::vector<std::string> seen;
+        for (int beat = 0; beat < 12; ++beat, player.wait(0.1s))
+            seen.push_back(player.pictureOf("imgButterfly"));
+        std::vector<std::string> beats;
+        for (const int pose : {1, 1, 2, 3, 3, 2, 1, 1, 2, 3, 3, 2}) beats.push_back(fillFormat(wings, pose));
+        bool inStep = false;
+        for (int start = 0; start < 6 && !inStep; ++start) {
+            inStep = seen == beats;
+            std::ranges::rotate(beats, beats.begin() + 1);
+        }
+        EXPECT_TRUE(inStep) << testing::PrintToString(seen);
+        player.tap("btnClose");
+    }
+}
+
 TEST_F(Dialogs, EveryMessageFitsItsBoxAndClosesWhenAScreenshotIsDone) {
     startGame();
     for (const auto& [key, entry] : readValueMap("infos/CommonDialog.plist")) {
@@ -57,10 +85,26 @@ TEST_F(Dialogs, EveryMessageFitsItsBoxAndClosesWhenAScreenshotIsDone) {
         const auto label = std::ranges::find(labels, text, &Label::text);
         ASSERT_NE(label, labels.end()) << key;
         expectUnwrapped(**label);
+        if (key == message::kScreenShotSave) EXPECT_TRUE(player.seesText("可能会耗费些时间。"));
         if (key == message::kScreenShotSave || key == message::kDownloadAsk)
             host.saveScreen("CommonDialog-" + key);
         notifications::post(notice::kScreenShotImageFinish);
         EXPECT_FALSE(player.sees<CommonDialog>()) << key;
+    }
+}
+
+TEST_F(Dialogs, EachAnswerSoundsAsItShould) {
+    startGame();
+    const std::pair<const char*, const char*> answers[] = {
+        {"btnLeft", sound::kConfirm}, {"btnRight", sound::kConfirm}, {"btnClose", sound::kClose}};
+    for (const auto& [button, expected] : answers) {
+        show(CommonDialogCreator::createLayer(message::kDownloadAsk));
+        player.wait(0.3s);
+        const int confirming = heard(sound::kConfirm), closing = heard(sound::kClose);
+        player.tap(button);
+        EXPECT_FALSE(player.sees<CommonDialog>()) << button;
+        EXPECT_EQ(heard(sound::kConfirm) - confirming, expected == sound::kConfirm) << button;
+        EXPECT_EQ(heard(sound::kClose) - closing, expected == sound::kClose) << button;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/common/Settings.h"
+#include "Classes/common/SoundKeys.h"
 #include "Classes/dialogs/general/AppBonusDialog.h"
 #include "Classes/dialogs/general/FlyerDialog.h"
 #include "Classes/dialogs/general/LeavingHomeDialog.h"
@@ -172,7 +173,10 @@ TEST_F(Pages, StickersPlayOnAfterAVisitToTheirShopAndAtEveryOpening) {
     startGame();
     for (int opening = 0; opening < 2; ++opening) {
         player.openFromMenu("btnStamp");
+        const int closing = heard(sound::kClose), confirming = heard(sound::kConfirm);
         player.tap("btnGo");
+        EXPECT_EQ(heard(sound::kClose), closing + 1);
+        EXPECT_EQ(heard(sound::kConfirm), confirming);
         std::set<std::string> pictures;
         for (int frame = 0; frame < 40; ++frame) {
             for (int number = 1; number <= 6; ++number)
@@ -186,6 +190,26 @@ TEST_F(Pages, StickersPlayOnAfterAVisitToTheirShopAndAtEveryOpening) {
     }
     EXPECT_THAT(java.callsOf("showOpenUrl"),
                 ElementsAre(ElementsAre(settings::kStickerShopUrl), ElementsAre(settings::kStickerShopUrl)));
+}
+
+TEST_F(Pages, StickersHoldTheirLastPictureForAsLongAsChanceSays) {
+    startGame();
+    const auto framesUntil = [&](const std::function<bool()>& condition) {
+        int frames = 0;
+        for (; !condition(); ++frames) host.stepFrames(1);
+        return frames;
+    };
+    const auto dancing = [&] { return player.pictureOf("sample1") == "stamp/sample1_3.png"; };
+    // The first sticker nods for 0.8 s, dances, then rests for a chance time before it nods again.
+    for (const int draw : {0, 37}) {
+        host.fixChance(draw);
+        player.openFromMenu("btnStamp");
+        framesUntil(dancing);
+        framesUntil([&] { return !dancing(); });
+        const double rest = framesUntil(dancing) / 60.0 - 0.8;
+        EXPECT_NEAR(rest, (5 + draw % 50) * 0.1, 0.05) << draw;
+        player.tap("btnClose");
+    }
 }
 
 }  // namespace
