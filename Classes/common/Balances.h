@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 
 namespace common {
 
@@ -12,6 +15,14 @@ public:
 
     void onEnter() override;
     void setPoints();
+
+private:
+    void show(engine::Label& label, std::int64_t balance) const;
+
+    engine::Label* points_ = nullptr;
+    engine::Label* money_ = nullptr;
+    /// The scale of the layout's digits, which short balances keep.
+    float fullScale_ = 1;
 };
 
 }  // namespace common

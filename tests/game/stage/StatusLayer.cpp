@@ -63,6 +63,26 @@ TEST_F(StatusLayer, ShowsTheBalancesAndTheBadge) {
     EXPECT_TRUE(player.sees("imgBatch"));
 }
 
+TEST_F(StatusLayer, BalancesOfTenDigitsKeepClearOfTheirButterflies) {
+    const auto leftOfDigits = [&](const char* digits) {
+        const Node& label = player.find(digits);
+        return label.toWorld().apply({0, 0}).x - label.parent()->toWorld().apply({66, 0}).x;
+    };
+    startGame();
+    const float shortScale = player.find("textMoney").scaleX();
+    data.setMoney(1234567890);
+    data.setPoint(1234567890);
+    notifications::post(notice::kPointUpdate);
+    for (const char* digits : {"textMoney", "textPoint"}) {
+        EXPECT_EQ(player.reads(digits), "1,234,567,890");
+        EXPECT_GE(leftOfDigits(digits), 0) << digits;
+    }
+    host.saveScreen("MainUILayer-rich");
+    data.setMoney(12);
+    notifications::post(notice::kPointUpdate);
+    EXPECT_EQ(player.find("textMoney").scaleX(), shortScale);
+}
+
 TEST_F(StatusLayer, OtherAppsAreOfferedOnlyWhenTheConfigurationAllows) {
     for (const auto& [reply, offered] : {std::pair{adConfiguration, true},
                                          {R"({"status": 201, "release_status": "1"})", false},
