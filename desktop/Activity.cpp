@@ -104,7 +104,12 @@ void Activity::showInterstitial() { Card::show("res/DesktopInterstitial.csb"); }
 void Activity::openLink(const std::string& url) const {
     // The desktop would hand anything else to whichever program claims it.
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWebAddress || !shell_.openInBrowser(url)) log("cannot open the link %s", url.c_str());
+    if (!isWebAddress) return log("cannot open the link %s", url.c_str());
+    shell_.openInBrowser(url, [url](bool opened) {
+        if (opened) return;
+        log("no browser opened the link %s", url.c_str());
+        Card::show("res/DesktopLink.csb").layout().child("imgCard").child<Label>("textLink").setText(url);
+    });
 }
 
 void Activity::share(const std::string& text) const {

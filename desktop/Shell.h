@@ -10,7 +10,8 @@ struct Shell {
     /// The real browser and clipboard.
     static Shell system();
 
-    std::function<bool(const std::string& url)> openInBrowser;
+    /// Answers on the main thread, once the desktop has taken the link or given up on it.
+    std::function<void(const std::string& url, std::function<void(bool opened)> answer)> openInBrowser;
     std::function<bool(const std::string& text)> copyToClipboard;
 };
 

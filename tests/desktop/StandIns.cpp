@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <thread>
+
 #include "Classes/Ads/AdManager.h"
 #include "Classes/Ext/Installed.h"
 #include "Classes/Ext/OpenUrl.h"
@@ -10,6 +13,8 @@
 #include "desktop/Film.h"
 #include "desktop/LocalService.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Label.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -30,12 +35,13 @@ protected:
     }
 
     std::vector<std::string> opened;
+    bool browserWorks = true;
     std::string clipboard;
     bool clipboardWorks = true;
     Shell shell{.openInBrowser =
-                    [this](const std::string& url) {
+                    [this](const std::string& url, const std::function<void(bool)>& answer) {
                         opened.push_back(url);
-                        return true;
+                        answer(browserWorks);
                     },
                 .copyToClipboard =
                     [this](const std::string& text) {
@@ -148,6 +154,49 @@ TEST_F(Desktop, OnlyWebAddressesReachTheBrowser) {
          {"https://example.com/a", "file:///etc/passwd", "--help", "", "http://example.com/b"})
         Ext::OpenUrl::show(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com/a", "http://example.com/b"));
+}
+
+TEST_F(Desktop, ALinkThatNoBrowserTookIsShownToThePlayer) {
+    startGame();
+    Ext::OpenUrl::show("https://example.com/a");
+    EXPECT_FALSE(player.sees<Card>());
+
+    browserWorks = false;
+    player.openFromMenu("btnSetting");
+    player.tap("btnReview");
+    EXPECT_EQ(player.reads("textLink"), opened.back());
+    expectUnwrapped(player.find<Label>("textLink"));
+    host.saveScreen("Activity-link");
+    player.poke("imgOk");
+    EXPECT_FALSE(player.sees<Card>());
+    EXPECT_TRUE(player.sees("btnReview"));
+}
+
+TEST_F(Desktop, SystemBrowserIsTheOneThatXdgOpenFinds) {
+    const std::string folder = host.writableDir() + "/bin";
+    std::filesystem::create_directories(folder);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.c_str(), 1);
+    std::vector<bool> answers;
+    for (const char* opener :
+         {"", "#!/bin/sh\nexit 3\n", "#!/bin/sh\n[ \"$1\" = https://example.com/a ]\n"}) {
+        if (*opener) {
+            files::write(folder + "/xdg-open", opener);
+            std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
+        }
+        bool answered = false;
+        Shell::system().openInBrowser("https://example.com/a", [&](bool opened) {
+            answers.push_back(opened);
+            answered = true;
+        });
+        // The opener runs in real time, however fast the game's clock goes.
+        for (int tries = 0; !answered && tries < 500; ++tries) {
+            std::this_thread::sleep_for(10ms);
+            host.stepFrames(1);
+        }
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
 
 TEST_F(Desktop, InstallIdIsMadeOnceAndNoOtherAppIsInstalled) {

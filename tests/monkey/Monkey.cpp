@@ -37,7 +37,10 @@ void Monkey::seed(std::uint32_t seed) {
 
 void Monkey::useDesktop() {
     const auto works = [this](const std::string&) { return dice.percent(80); };
-    desktop_.emplace(desktop::Shell{.openInBrowser = works, .copyToClipboard = works});
+    const auto browse = [works](const std::string& url, const std::function<void(bool)>& answer) {
+        answer(works(url));
+    };
+    desktop_.emplace(desktop::Shell{.openInBrowser = browse, .copyToClipboard = works});
 }
 
 Monkey::~Monkey() { saveFaults::failWrites(false); }
