@@ -24,10 +24,13 @@ void Cover::onEnter() {
     Layer::onEnter();
     ++openCount_;
     Director::instance().pause();
+    // As on a phone, the other app's screen ends the touch that was under way in the game.
+    Director::instance().cancelTouch();
 }
 
 void Cover::onExit() {
     if (--openCount_ == 0) Director::instance().resume();
+    Director::instance().cancelTouch();
     Layer::onExit();
 }
 

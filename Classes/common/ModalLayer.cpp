@@ -31,11 +31,14 @@ bool ModalLayer::init() {
 void ModalLayer::onEnter() {
     log("ModalLayer:: Dialog on enter");
     Layer::onEnter();
+    // A finger that went down on what now lies below, or above, is no tap on what it rests on now.
+    Director::instance().cancelTouch();
     runAfter(kReadyDelay, [this] { ready_ = true; });
 }
 
 void ModalLayer::onExit() {
     log("ModalLayer:: Dialog on exit");
+    Director::instance().cancelTouch();
     Layer::onExit();
 }
 

@@ -50,6 +50,7 @@ void Director::collect(Node& node, Wanted wanted, Node::Children& found) {
 
 void Director::step(float seconds) {
     if (!animating_) return;
+    touches_.advance(seconds);
     // Counted first, so that even the fastest reply to a new scene's request comes in a later frame.
     const std::size_t dueTasks = countMainThreadTasks();
     if (nextScene_) StoreInput::handle([this] { switchScene(); });

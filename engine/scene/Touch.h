@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -9,7 +11,13 @@ struct Touch {
     Vec2 location;
     Vec2 previous;
     Vec2 start;
+
+    /// How far it is from where it went down.
+    float travel() const { return std::hypot(location.x - start.x, location.y - start.y); }
 };
+
+/// A finger that moves no farther than this, in design points, taps; one that moves farther drags.
+constexpr float kTapTravel = 12;
 
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/TouchDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -14,9 +15,10 @@ void tell(const Node::Children& nodes, void (Node::*phase)(const Touch&), Touch 
 }  // namespace
 
 void TouchDispatcher::begin(const Node::Children& roots, Vec2 location) {
-    if (touch_) return;
+    if (touch_ || isSecondTapAt(roots, location)) return;
     const Touch touch{location, location, location};
     touch_ = touch;
+    taker_ = RefPtr(swallowerAt(roots, location));
     Node::Children hit;
     for (const auto& root : roots) collectHit(*root, location, hit);
     for (const auto& node : hit) {
@@ -36,12 +38,21 @@ void TouchDispatcher::end(const Node::Children& roots, Vec2 location) {
     if (!touch_) return;
     const auto listeners = followTo(roots, location);
     claimers_.clear();
+    // Neither a drag nor a tap that nothing took brings anything up.
+    if (taker_ && touch_->travel() < kTapTravel) lastTap_ = Tap{touch_->start, taker_};
+    taker_ = nullptr;
     tell(listeners, &Node::onTouchEnded, *std::exchange(touch_, std::nullopt));
 }
 
 void TouchDispatcher::cancel() {
     if (!touch_) return;
+    taker_ = nullptr;
     tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, *std::exchange(touch_, std::nullopt));
+}
+
+void TouchDispatcher::advance(float seconds) {
+    // The taker is held only while it counts, since it may have left the scene.
+    if (lastTap_ && (lastTap_->age += seconds) >= kDoubleTapTime) lastTap_.reset();
 }
 
 Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
@@ -50,6 +61,12 @@ Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
     const auto found =
         std::ranges::find(hit, TouchMode::Swallows, [](auto& node) { return node->touchMode(); });
     return found == hit.end() ? nullptr : found->get();
+}
+
+bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) const {
+    if (!lastTap_) return false;
+    const Vec2 away = location - lastTap_->location;
+    return std::hypot(away.x, away.y) < kDoubleTapReach && swallowerAt(roots, location) != lastTap_->taker.get();
 }
 
 void TouchDispatcher::collectHit(Node& node, Vec2 location, Node::Children& hit) {

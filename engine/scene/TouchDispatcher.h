@@ -8,23 +8,45 @@ namespace engine {
 
 /// Hands one touch at a time to the nodes that listen: in every phase the node drawn on top comes first,
 /// and children come before their parent. `roots` are the trees on screen, topmost first.
+///
+/// A double tap is one tap: the second touch of one goes nowhere when something else than the node that
+/// took the first now lies under the finger, since the first tap brought it up or uncovered it.
 class TouchDispatcher {
 public:
+    /// Double clicks follow each other within about 0.2 s; a player who taps again on purpose first sees what
+    /// the tap did, which takes longer.
+    static constexpr float kDoubleTapTime = 0.25f;
+    /// About a fingertip, in design points.
+    static constexpr float kDoubleTapReach = 60;
+
     void begin(const Node::Children& roots, Vec2 location);
     void move(const Node::Children& roots, Vec2 location);
     void end(const Node::Children& roots, Vec2 location);
     void cancel();
+    /// Lets time pass for the double-tap rule.
+    void advance(float seconds);
 
     /// The node at which a touch there would stop, without touching it; null when there is none.
     static Node* swallowerAt(const Node::Children& roots, Vec2 location);
+    /// Whether a touch there, now, would be the second of a double tap and go nowhere.
+    bool isSecondTapAt(const Node::Children& roots, Vec2 location) const;
 
 private:
+    struct Tap {
+        Vec2 location;
+        RefPtr<Node> taker;
+        float age = 0;
+    };
+
     static void collectHit(Node& node, Vec2 location, Node::Children& hit);
     void collectClaimers(Node& node, Node::Children& found) const;
     Node::Children followTo(const Node::Children& roots, Vec2 location);
 
     std::optional<Touch> touch_;
     Node::Children claimers_;
+    /// Where the touch under way began.
+    RefPtr<Node> taker_;
+    std::optional<Tap> lastTap_;
 };
 
 }  // namespace engine

@@ -1,11 +1,6 @@
 #include "engine/ui/Scroller.h"
 
 namespace engine {
-namespace {
-
-constexpr float kDragThreshold = 12;
-
-}  // namespace
 
 bool Panel::init(Size size) {
     setContentSize(size);
@@ -27,8 +22,7 @@ bool Scroller::onTouchBegan(const Touch&) {
 }
 
 void Scroller::onTouchMoved(const Touch& touch) {
-    const Vec2 travel = touch.location - touch.start;
-    if (!dragging_ && std::hypot(travel.x, travel.y) < kDragThreshold) return;
+    if (!dragging_ && touch.travel() < kTapTravel) return;
     const Vec2 from = std::exchange(dragging_, true) ? touch.previous : touch.start;
     const Transform transform = toWorld();
     onDrag(transform.unapply(touch.location) - transform.unapply(from));

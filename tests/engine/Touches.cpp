@@ -63,6 +63,7 @@ TEST_F(Touches, HiddenDisabledAndClippedButtonsAreMissedButTransparentOnesAreHit
     auto& panel = scene().addChild(Panel::create({640, 1136}));
     auto& button = addButton(panel, "above", {300, 300});
     const auto taker = [&] {
+        player.wait(1s);  // so that no tap is the second of a double tap
         player.tapAt({300, 300});
         return takeEvents().at(0);
     };

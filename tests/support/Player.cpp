@@ -48,6 +48,8 @@ const Node* Player::takerOf(const Node& node) {
 }
 
 void Player::tap(Node& node) {
+    // A tap that is meant waits until it cannot be the second of a double tap.
+    waitUntil([&] { return !Director::instance().isSecondTapAt(middleOf(node)); }, Seconds(1));
     const Node* taker = takerOf(node);
     if (!liesIn(taker, node))
         throw std::runtime_error("a tap on " + describe(&node) + " goes to " + describe(taker));

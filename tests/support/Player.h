@@ -13,7 +13,8 @@ class Player {
 public:
     explicit Player(Host& host) : host_(host) {}
 
-    /// Taps the middle of the node, which it or a descendant must take. One frame passes.
+    /// Taps the middle of the node, which it or a descendant must take, as one who means it: a tap that would
+    /// be the second of a double tap waits a moment. One frame passes.
     void tap(engine::Node& node);
     void tap(std::string_view path, int times = 1);
     /// Taps a point of the screen, whatever is there.
