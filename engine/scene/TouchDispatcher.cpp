@@ -66,7 +66,8 @@ Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
 bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) const {
     if (!lastTap_) return false;
     const Vec2 away = location - lastTap_->location;
-    return std::hypot(away.x, away.y) < kDoubleTapReach && swallowerAt(roots, location) != lastTap_->taker.get();
+    return std::hypot(away.x, away.y) < kDoubleTapReach &&
+           swallowerAt(roots, location) != lastTap_->taker.get();
 }
 
 void TouchDispatcher::collectHit(Node& node, Vec2 location, Node::Children& hit) {
