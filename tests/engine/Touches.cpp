@@ -94,6 +94,35 @@ TEST_F(Touches, HitAreaFollowsScaleInALetterboxedViewAndAReleaseOutsideCancels) 
     EXPECT_THAT(click({260, 284}, {340, 284}), ElementsAre("cancelled"));
 }
 
+TEST_F(Touches, ASecondTapSoonAfterATapGoesNowhereUnlessItFindsWhatTheFirstTook) {
+    addButton(scene(), "below", {300, 300});
+    addButton(scene(), "beside", {500, 300});
+    auto& above = addButton(scene(), "above", {300, 300});
+    above.setTouchHandler([&](Button& sender, TouchEventType type) {
+        if (type == TouchEventType::Ended) note("above");
+        sender.setVisible(type != TouchEventType::Ended);
+    });
+    const auto twoTaps = [&](Vec2 first, support::Seconds pause, Vec2 second) {
+        above.setVisible(true);
+        player.wait(1s);
+        player.tapAt(first);
+        player.wait(pause);
+        player.tapAt(second);
+        return takeEvents();
+    };
+    EXPECT_THAT(twoTaps({300, 300}, 0.15s, {300, 300}), ElementsAre("above"));
+    EXPECT_THAT(twoTaps({300, 300}, 0.15s, {330, 320}), ElementsAre("above"));
+    EXPECT_THAT(twoTaps({300, 300}, 0.3s, {300, 300}), ElementsAre("above", "below"));
+    EXPECT_THAT(twoTaps({300, 300}, 0.15s, {500, 300}), ElementsAre("above", "beside"));
+    EXPECT_THAT(twoTaps({500, 300}, 0.05s, {500, 300}), ElementsAre("beside", "beside"));
+
+    // A swipe is no tap, though it begins on a button: what it moved under the finger may be tapped at once.
+    player.drag({300, 300}, {300, 400}, 0.1s);
+    above.setVisible(false);
+    player.tapAt({300, 300});
+    EXPECT_THAT(takeEvents(), ElementsAre("below"));
+}
+
 TEST_F(Touches, ListScrollsByDragInertiaAndWheelWithoutSelecting) {
     auto& list = scene().addChild(ScrollView::create({400, 400}));
     list.setInnerSize({400, 2000});

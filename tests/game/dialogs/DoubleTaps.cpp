@@ -1,4 +1,6 @@
 #include "Classes/characters/ZoomDialog.h"
+#include "Classes/dialogs/bonus/ScratchDialog.h"
+#include "Classes/dialogs/general/CommonDialog.h"
 #include "tests/game/shop/ShopTest.h"
 
 using namespace engine;
@@ -57,6 +59,21 @@ TEST_F(DoubleTap, NeverOpensALinkBuysOrStartsAVideo) {
     ASSERT_TRUE(player.sees("btnMovie"));
     EXPECT_THAT(buttonsReplacing("btnBuy"), IsEmpty());
     EXPECT_THAT(buttonsReplacing("btnClose"), IsEmpty());
+}
+
+TEST_F(DoubleTap, APressThatADialogComesOverIsNoTap) {
+    startGame();
+    player.tap("btnShare");
+    player.waitUntil([&] { return player.sees("imgCapture"); }, 1s);
+    const Vec2 twitter = player.middleOf(player.find("btnTwitter"));
+    player.touch(TouchEventType::Began, twitter);
+    host.fixChance(2);
+    host.skipTime(120s);
+    player.waitUntil([&] { return player.sees<ScratchDialog>(); }, 2s);
+    player.touch(TouchEventType::Ended, twitter);
+    host.stepFrames(1);
+    EXPECT_THAT(java.callsOf("showShareDialog"), IsEmpty());
+    EXPECT_FALSE(player.sees<CommonDialog>());
 }
 
 }  // namespace
