@@ -276,9 +276,9 @@ TEST_F(SecondClick, OfADoubleClickOnAnyButtonFindsNothingThatTheFirstBroughtUpOr
         "DownloadScene: imgDialog/btnClose",      "ScratchDialog: imgDialog/btnClose",
         "ShopItemListDialog: imgDialog/btnLeft",  "ShopItemListDialog: imgDialog/btnRight",
         "ShopStageListDialog: imgDialog/btnLeft", "ShopStageListDialog: imgDialog/btnRight"};
-    // The desktop's stand-ins for other apps lie outside the game.
+    // The desktop host shows these in its own covers, outside the game.
     const std::set<std::string> notOfTheGame = {"DesktopBanner", "DesktopFilm", "DesktopInterstitial",
-                                                "DesktopShare"};
+                                                "DesktopLink", "DesktopShare"};
     unlockCat(1);
     unlockCat(4);
     installPackages();
