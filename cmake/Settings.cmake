@@ -3,6 +3,14 @@
 
 set(MOSSBELL_AD_SERVICE_URL "https://ads.example.com" CACHE STRING "Scheme and host of the ad-configuration service")
 set(MOSSBELL_AD_SERVICE_CREDENTIALS "" CACHE STRING "Basic credentials of that service, in Base64")
+
+# The credentials go with every request, so the service is reached only where nobody on the way can read them.
+if(NOT MOSSBELL_AD_SERVICE_URL MATCHES "^https://[^/]"
+   AND NOT MOSSBELL_AD_SERVICE_URL MATCHES "^http://(localhost|127\\.0\\.0\\.1|\\[::1\\])(:[0-9]+)?(/|$)")
+    message(FATAL_ERROR "MOSSBELL_AD_SERVICE_URL is \"${MOSSBELL_AD_SERVICE_URL}\": the ad service's credentials "
+                        "would travel in clear text. Give an https:// address, or one on this machine.")
+endif()
+
 set(MOSSBELL_PACKAGE_URL "https://downloads.example.com/mossbell" CACHE STRING "Address of the folder that holds the download packages")
 
 set(MOSSBELL_BANNER_API_KEY "" CACHE STRING "API key of the ad module's banner")

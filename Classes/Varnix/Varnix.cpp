@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kPlatformId = 2;
 constexpr int kMaxDepth = 200;
+/// Far above any real reply, and small enough to be read between two frames.
+constexpr std::size_t kReplyLimit = 256 << 10;
 
 constexpr char kNetwork[] = "ad_network_id";
 constexpr char kFrequency[] = "frequency";
@@ -60,9 +62,15 @@ bool fitsDepth(const json& value, int levels) {
                                      [=](const json& item) { return fitsDepth(item, levels - 1); });
 }
 
+/// The service's own parser refuses a byte-order mark, and a NUL anywhere, where ours would skip the one and
+/// stop reading at the other.
+bool isPlainJson(const std::string& body) {
+    return !body.starts_with("\xEF\xBB\xBF") && body.find('\0') == body.npos;
+}
+
 /// Stores what the reply carries and returns its status.
 int takeReply(const std::string& body) {
-    const json reply = json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const json reply = isPlainJson(body) ? json::parse(body, nullptr, /*allow_exceptions=*/false) : json();
     const json& statusValue = member(reply, "status");
     if (statusValue.is_null() || !fitsDepth(reply, kMaxDepth)) {
         log("Varnix:jsonのパースor取得に失敗しました");
@@ -109,7 +117,7 @@ void Varnix::loadVarnix(Callback callback) {
     // The service has always received both fields on this one line.
     const std::string header = format("Authorization: Basic %s Content-Type: application/json; charset=utf-8",
                                       settings::kAdServiceCredentials);
-    http::get({url, {header}},
+    http::get({url, {header}, kReplyLimit},
               [callback](const http::Response& response) { handleVarnixResponse(response, callback); });
 }
 

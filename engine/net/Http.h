@@ -20,6 +20,8 @@ struct Response {
 struct Request {
     std::string url;
     std::vector<std::string> headers = {};  ///< Whole lines, as "Name: value".
+    /// A longer body is no reply: the transfer ends as soon as it is over the limit.
+    std::size_t bodyLimit = std::size_t{256} << 20;
 };
 
 struct Timeouts {

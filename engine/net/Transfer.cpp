@@ -8,7 +8,6 @@
 namespace engine::http {
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 256 << 20;
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 50;
 
@@ -35,7 +34,7 @@ curl_off_t measure(CURL* easy, CURLINFO what) {
 }  // namespace
 
 Transfer::Transfer(Request request, Timeouts timeouts, std::function<void(Response)> onDone)
-    : timeouts_(timeouts) {
+    : timeouts_(timeouts), bodyLimit_(request.bodyLimit) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     thread_ = std::thread(
@@ -89,6 +88,8 @@ void Transfer::configure(CURL* easy, const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
 
+    // Ends a reply at once when its announced length is over the limit; onBody catches the others.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
@@ -123,7 +124,7 @@ std::size_t Transfer::onHeader(char*, std::size_t, std::size_t count, void* self
 
 std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
-    if (transfer.body_.size() + count > kMaxBodyBytes) return 0;
+    if (transfer.body_.size() + count > transfer.bodyLimit_) return 0;
     transfer.body_.append(bytes, count);
     transfer.lastHeard_ = Clock::now();
     return count;

@@ -27,6 +27,7 @@ private:
     static std::size_t onBody(char* bytes, std::size_t size, std::size_t count, void* self);
 
     Timeouts timeouts_;
+    std::size_t bodyLimit_;
     void* multi_ = nullptr;
     std::string body_;
     Clock::time_point lastHeard_;

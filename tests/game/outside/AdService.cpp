@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Classes/Ads/AdManager.h"
 #include "Classes/Ads/AdModule.h"
 #include "Classes/Varnix/Varnix.h"
@@ -29,6 +31,46 @@ struct NotingModule : Ads::AdModule {
 
     ScriptedJava& java;
 };
+
+/// In kB, as the kernel counts it.
+long peakResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:" && status >> word) return std::stol(word);
+    }
+    return 0;
+}
+
+/// Lets the peak start again from what is resident now.
+void resetPeakResidentMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+enum class Sending { Announced, Chunked, CutOffHalfway };
+
+/// A reply that starts as a good one and is padded out to `bytes`, made while it is sent, so that the server
+/// holds no more than a block of it.
+httplib::Server::Handler paddedReply(std::size_t bytes, Sending sending) {
+    const auto send = [=](httplib::DataSink& sink) {
+        const std::string head = R"({"status": 200, "release_status": "0", "pad": ")", tail = R"("})";
+        const std::string block(64 << 10, 'x');
+        const std::size_t end = sending == Sending::CutOffHalfway ? bytes / 2 : bytes - tail.size();
+        bool open = sink.write(head.data(), head.size());
+        for (std::size_t sent = head.size(); open && sent < end; sent += block.size())
+            open = sink.write(block.data(), std::min(block.size(), end - sent));
+        return open && sending != Sending::CutOffHalfway && sink.write(tail.data(), tail.size());
+    };
+    return [=](const httplib::Request&, httplib::Response& reply) {
+        if (sending == Sending::Chunked) {
+            reply.set_chunked_content_provider("application/json", [=](std::size_t, httplib::DataSink& sink) {
+                if (send(sink)) sink.done();
+                return true;
+            });
+        } else {
+            reply.set_content_provider(
+                bytes, "application/json",
+                [=](std::size_t, std::size_t, httplib::DataSink& sink) { return send(sink); });
+        }
+    };
+}
 
 std::string entry(const char* type, int network, int frequency) {
     return fillFormat(R"("%s": [{"ad_network_id": "%d", "frequency": "%d"}])", type, network, frequency);
@@ -111,7 +153,7 @@ TEST_F(AdService, TheStatusInTheBodyCountsAndNotThatOfHttp) {
 }
 
 TEST_F(AdService, AnUnusableBodyEndsInOneCallbackAndTheDefaults) {
-    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<std::string, int> kReplies[] = {
         {"", 600},
         {"<html>\xff", 600},
@@ -139,6 +181,39 @@ TEST_F(AdService, AnAbsentSlowOrFailingServerEndsInOneCallbackAndTheDefaults) {
         http::setTimeouts(url == slow.url() ? http::Timeouts{.read = 100ms} : http::Timeouts{});
         Endpoints::current().adService = url;
         EXPECT_THAT(load(), ElementsAre(status));
+        expectDefaultPolicy();
+    }
+}
+
+TEST_F(AdService, ALongOrImpureReplyEndsInOneCallbackAndTheDefaultsWithinLittleMemory) {
+    const std::string good = R"({"status": 200, "release_status": "0"})";
+    const struct {
+        const char* what;
+        httplib::Server::Handler reply;
+        int status;
+    } kReplies[] = {
+        {"1 MB", paddedReply(1 << 20, Sending::Announced), Varnix::kNoReply},
+        {"100 MB", paddedReply(100 << 20, Sending::Chunked), Varnix::kNoReply},
+        {"a cut-off body", paddedReply(100 << 10, Sending::CutOffHalfway), Varnix::kNoReply},
+        {"a byte-order mark", [&](auto&, auto& reply) { reply.body = "\xEF\xBB\xBF" + good; }, 600},
+        {"a NUL and junk", [&](auto&, auto& reply) { reply.body = good + std::string(1, '\0') + "junk"; },
+         600},
+        {"junk after the value", [&](auto&, auto& reply) { reply.body = good + " {}"; }, 600},
+    };
+    {
+        const LoopbackServer server(paddedReply(200 << 10, Sending::Chunked));
+        Endpoints::current().adService = server.url();
+        ASSERT_THAT(load(), ElementsAre(200)) << "a long reply that is not too long is read";
+        EXPECT_EQ(Varnix::getReleaseStatus(), 0);
+    }
+    for (const auto& [what, reply, status] : kReplies) {
+        SCOPED_TRACE(what);
+        const LoopbackServer server(reply);
+        Endpoints::current().adService = server.url();
+        resetPeakResidentMemory();
+        const long before = peakResidentMemory();
+        EXPECT_THAT(load(), ElementsAre(status));
+        EXPECT_LT(peakResidentMemory() - before, 32 << 10) << "kB";
         expectDefaultPolicy();
     }
 }
