@@ -87,7 +87,8 @@ public:
     static std::vector<CharaId> checkLeavingHome();
 
     // Download packages (Packages.cpp)
-    /// An entry of "infos/DownloadFile.plist".
+    static constexpr char kPackageFile[] = "infos/DownloadFile.plist";
+    /// An entry of kPackageFile.
     static DownloadPackage getDownloadPackage(int package);
     /// Whether all files of the package are in the writable directory.
     static bool zipFileDataExists(int package);

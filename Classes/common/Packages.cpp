@@ -11,8 +11,6 @@ using namespace engine;
 namespace common {
 namespace {
 
-constexpr char kPackageFile[] = "infos/DownloadFile.plist";
-
 /// The cats whose close-up pictures come in one package.
 struct CatRange {
     int package;
@@ -41,7 +39,7 @@ bool hasUnlockedCat(std::string_view timing) {
 }  // namespace
 
 DownloadPackage Common::getDownloadPackage(int package) {
-    return readValueMap(kPackageFile).at(package).asMap();
+    return readValueMap(Common::kPackageFile).at(package).asMap();
 }
 
 bool Common::zipFileDataExists(int package) {
@@ -59,7 +57,7 @@ std::vector<int> Common::checkDownloadFile(CharaId id) {
 }
 
 std::vector<int> Common::checkDownloadFile() {
-    const ValueMap packages = readValueMap(kPackageFile);
+    const ValueMap packages = readValueMap(Common::kPackageFile);
     std::vector<int> missing;
     for (int number = 1; number <= static_cast<int>(packages.size()); ++number) {
         const Value* package = packages.find(number);

@@ -1,19 +1,41 @@
 #include "Classes/common/Unpacking.h"
 
+#include "Classes/common/Common.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
 
 using namespace engine;
 
 namespace common {
 namespace {
 
+constexpr char kArchiveName[] = "data.zip";
+
 bool staysInside(const std::string& name) {
     return !name.starts_with('/') && ('/' + name + '/').find("/../") == name.npos;
 }
 
-bool extractAll(const Archive& archive, const DownloadPackage& package) {
+bool isPicture(const std::string& name) {
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+}
+
+/// A picture that cannot be decoded would show as a hole wherever the cat appears.
+bool decodes(const std::string& name, const std::string& bytes) {
+    static Image decoded;  // one buffer for all, as the textures do
+    try {
+        decoded.decode(bytes, name);
+        return true;
+    } catch (const DataError& error) {
+        log("%s", error.what());
+        return false;
+    }
+}
+
+Unpacked extractAll(const Archive& archive, const DownloadPackage& package) {
     const std::string folder = package.at("zipDirectoryName").asString();
     std::vector<files::NewFile> extracted;
     for (const Value& listed : package.at("fileList").asVector()) {
@@ -21,25 +43,38 @@ bool extractAll(const Archive& archive, const DownloadPackage& package) {
         log("保存ファイル:%s", name.c_str());
         if (!staysInside(name)) {
             logError("%s: a package's file must lie in the writable directory", name.c_str());
-            return false;
+            return Unpacked::Damaged;
         }
         ArchiveEntry entry = archive.read(folder + name);
-        if (!entry) {
-            log("%s", entry.error.c_str());
-            return false;
-        }
+        if (!entry) log("%s", entry.error.c_str());
+        if (!entry || (isPicture(name) && !decodes(name, entry.bytes))) return Unpacked::Damaged;
         extracted.push_back({files::writablePath() + name, std::move(entry.bytes)});
     }
-    return files::writeAll(extracted);
+    return files::writeAll(extracted) ? Unpacked::Whole : Unpacked::NotStored;
 }
 
 }  // namespace
 
-bool unpackPackage(const DownloadPackage& package, std::string_view archiveBytes) {
-    const std::string archive = files::writablePath() + "data.zip";
-    const bool unpacked = files::write(archive, archiveBytes) && extractAll(Archive(archive), package);
+Unpacked unpackPackage(const DownloadPackage& package, std::string_view archiveBytes) {
+    const std::string archive = files::writablePath() + kArchiveName;
+    const Unpacked result =
+        files::write(archive, archiveBytes) ? extractAll(Archive(archive), package) : Unpacked::NotStored;
     files::remove(archive);
-    return unpacked;
+    return result;
+}
+
+void removeDownloadLeftovers() {
+    const std::string& folder = files::writablePath();
+    files::remove(folder + kArchiveName);
+    files::remove(files::temporaryOf(folder + kArchiveName));
+    for (const auto& [number, package] : readValueMap(Common::kPackageFile)) {
+        const bool whole = Common::zipFileDataExists(Value(number).asInt());
+        for (const Value& name : package.asMap().at("fileList").asVector()) {
+            const std::string path = folder + name.asString();
+            files::remove(files::temporaryOf(path));
+            if (!whole && staysInside(name.asString())) files::remove(path);
+        }
+    }
 }
 
 }  // namespace common

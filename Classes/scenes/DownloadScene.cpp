@@ -76,6 +76,7 @@ void DownloadScene::onExit() {
 }
 
 void DownloadScene::downloadZip() {
+    removeDownloadLeftovers();
     message_->runAction(
         act::repeatForever(act::sequence(act::delay(0.1f), act::fadeTo(0.5f, 50), act::fadeTo(0.5f, 255))));
     const std::string listedUrl = getDownloadPackage(packages_[doneCount_]).at("url").asString();
@@ -95,8 +96,10 @@ void DownloadScene::handleResponse(const http::Response& response) {
         return finish("失败…请查看通信环境。", message::kDownloadFailed);
     }
     const int package = packages_[doneCount_];
-    if (!unpackPackage(getDownloadPackage(package), response.body) || !zipFileDataExists(package))
-        return finish("失败…请再次尝试。", message::kDownloadFailed);
+    const Unpacked unpacked = unpackPackage(getDownloadPackage(package), response.body);
+    if (unpacked == Unpacked::NotStored) return finish("失败…请再次尝试。", message::kDownloadNotStored);
+    if (unpacked == Unpacked::Damaged || !zipFileDataExists(package))
+        return finish("失败…请再次尝试。", message::kDownloadDamaged);
 
     ++doneCount_;
     setLabelDLCount();

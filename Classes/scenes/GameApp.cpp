@@ -8,6 +8,7 @@
 #include "Classes/common/SavingNotice.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/common/Tutorial.h"
+#include "Classes/common/Unpacking.h"
 #include "Classes/scenes/LoadingScene.h"
 #include "Classes/scenes/MainScene.h"
 #include "engine/base/Log.h"
@@ -46,6 +47,7 @@ bool GameApp::onLaunched() {
     saved::kVarnixLoaded.set(false);
     Varnix::loadVarnix(varnixCallback);
     if (tutorial::isRunning()) writeFirstRunSave();
+    removeDownloadLeftovers();
 
     director.setDesignSize(kDesignSize);
     director.setAnimationInterval(1.0 / 60);

@@ -66,8 +66,9 @@ std::optional<Size> Image::sizeOfPng(const std::string& file) {
     return Size{static_cast<float>(png.width), static_cast<float>(png.height)};
 }
 
-void Image::read(const std::string& file) {
-    const std::string bytes = files::read(file);
+void Image::read(const std::string& file) { decode(files::read(file), file); }
+
+void Image::decode(const std::string& bytes, const std::string& file) {
     (bytes.starts_with("\x89PNG") ? decodePng : decodeJpeg)(bytes, file, *this);
 }
 

@@ -21,6 +21,8 @@ struct Image {
     static std::optional<Size> sizeOfPng(const std::string& file);
     /// As `load`, into this image, whose memory is used again.
     void read(const std::string& file);
+    /// As `read`, from the bytes of the file.
+    void decode(const std::string& bytes, const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }

@@ -35,8 +35,6 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::string temporaryOf(const std::string& path) { return path + ".tmp"; }
-
 /// `sync` says how much must have reached the disk: the file, its whole file system, or nothing when null.
 bool writeTemporary(const std::string& path, std::string_view bytes, int (*sync)(int descriptor)) {
     std::error_code error;
@@ -56,6 +54,8 @@ void logWriteFailure(const std::string& path) {
 }
 
 }  // namespace
+
+std::string temporaryOf(const std::string& path) { return path + ".tmp"; }
 
 void setRoots(const std::string& assetsDir, const std::string& writableDir) {
     searchPaths = {asDirectory(assetsDir)};

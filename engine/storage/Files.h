@@ -21,6 +21,8 @@ bool exists(const std::string& name);
 /// Throws DataError when the file is missing or unreadable.
 std::string read(const std::string& name);
 
+/// Where write() keeps a file's new bytes until they are whole; a kill can leave it behind.
+std::string temporaryOf(const std::string& path);
 /// Replaces the file in one step, so that nobody ever sees half of it. Creates missing directories.
 bool write(const std::string& path, std::string_view bytes);
 

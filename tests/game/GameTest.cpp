@@ -63,7 +63,7 @@ void GameTest::installPackages(const std::vector<int>& packages) {
         const DownloadPackage package = Common::getDownloadPackage(number);
         const std::string url = package.at("url").asString();
         const std::string archive = MOSSBELL_BAKED_DIR "/packages" + url.substr(url.rfind('/'));
-        if (!unpackPackage(package, files::read(archive)))
+        if (unpackPackage(package, files::read(archive)) != Unpacked::Whole)
             throw std::runtime_error("cannot unpack " + archive);
     }
 }

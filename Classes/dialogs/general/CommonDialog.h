@@ -15,7 +15,10 @@ inline constexpr char kTutorialShopError[] = "tutorialShopError";
 inline constexpr char kTutorialShopGoldButterflyError[] = "tutorialShopGoldButterflyError";
 inline constexpr char kDownloadAsk[] = "downloadAsk";
 inline constexpr char kDownloadSuccess[] = "downloadSuccess";
+/// A download that failed for want of a connection; the next two name the other causes.
 inline constexpr char kDownloadFailed[] = "downloadFailed";
+inline constexpr char kDownloadNotStored[] = "downloadNotStored";
+inline constexpr char kDownloadDamaged[] = "downloadDamaged";
 inline constexpr char kSaveFailed[] = "saveFailed";
 inline constexpr char kPicBookNew[] = "picBookNew";
 inline constexpr char kMovieInsentiveTapDouble[] = "movieInsentiveTapDouble";

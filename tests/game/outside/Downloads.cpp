@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 
 #include "Classes/characters/ZoomDialog.h"
@@ -6,9 +14,11 @@
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "Classes/scenes/DownloadScene.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tools/bake/output/Archive.h"
 
 using namespace engine;
 using namespace common;
@@ -16,8 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kNoConnection[] = "失败…请查看通信环境。";
-constexpr char kBadPackage[] = "失败…请再次尝试。";
+/// The screen's status line, and the message box that says what failed.
+using Failure = std::pair<std::string, std::string>;
+const Failure kNoConnection{"失败…请查看通信环境。", message::kDownloadFailed};
+const Failure kBadPackage{"失败…请再次尝试。", message::kDownloadDamaged};
+const Failure kNotStored{"失败…请再次尝试。", message::kDownloadNotStored};
 
 class Downloads : public GameTest {
 protected:
@@ -25,16 +38,17 @@ protected:
         Director::instance().replaceScene(DownloadScene::createScene(std::move(packages)));
         host.stepFrames(1);
     }
-    /// The reason for failing that the screen gives, once package 2 and then 3 have been asked for.
-    std::string failureOfDownload() {
+    /// What the screen says, once package 2 and then 3 have been asked for.
+    Failure failureOfDownload() {
         const auto before = filesKept();
         open({2, 3});
         host.finishRequests();
-        EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadFailed);
+        const std::string box = player.find<CommonDialog>().key();
+        host.saveScreen("DownloadScene-" + box);
         EXPECT_EQ(filesKept(), before);
         player.confirm();
         EXPECT_TRUE(player.sees("imgBg/btnClose"));
-        return status();
+        return {status(), box};
     }
 
     std::string status() const { return player.reads("imgTextFrame/textMessage"); }
@@ -45,9 +59,49 @@ protected:
         return {fs::directory_iterator(files::writablePath()), fs::directory_iterator()};
     }
 
-    const std::string archive = files::read(MOSSBELL_BAKED_DIR "/packages/package2.zip");
+    /// What a download of package 2 has left in the writable directory.
+    std::set<std::string> remains() const {
+        std::set<std::string> names;
+        for (const fs::path& path : filesKept()) {
+            const std::string name = path.filename();
+            const bool listed =
+                std::ranges::any_of(fileList, [&](const Value& file) { return file.asString() == name; });
+            if (listed || name.starts_with("data.zip") || name.ends_with(".tmp")) names.insert(name);
+        }
+        return names;
+    }
+
+    /// Package 2, well-formed, with one picture in it replaced.
+    std::string archiveWithPicture(const std::string& bytes) const {
+        bake::FileSet entries;
+        for (const Value& name : fileList) {
+            const std::string entry = "package2/" + name.asString();
+            entries[entry] = name.asString() == lastFile ? bytes : Archive(packagePath).read(entry).bytes;
+        }
+        return bake::encodeZip(entries);
+    }
+
+    /// Runs `body` in a process of its own, which ends with it; its failed expectations show in its status.
+    static pid_t startChild(const std::function<void()>& body) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child != 0) return child;
+        body();
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    static void expectChildSucceeded(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
+            << "the child failed: " << status;
+    }
+
+    const std::string packagePath = MOSSBELL_BAKED_DIR "/packages/package2.zip";
+    const std::string archive = files::read(packagePath);
     const ValueVector fileList = Common::getDownloadPackage(2).at("fileList").asVector();
     const std::string lastFile = fileList.at(fileList.size() - 1).asString();
+    const std::string lastPicture = Archive(packagePath).read("package2/" + lastFile).bytes;
 };
 
 TEST_F(Downloads, LeadFromTheQuestionToTheCloseUp) {
@@ -80,7 +134,7 @@ TEST_F(Downloads, LeadFromTheQuestionToTheCloseUp) {
 
 TEST_F(Downloads, FetchOnlyTheMissingPackagesOneAfterAnother) {
     startGame();
-    ASSERT_TRUE(unpackPackage(Common::getDownloadPackage(2), archive));
+    ASSERT_EQ(unpackPackage(Common::getDownloadPackage(2), archive), Unpacked::Whole);
     open({2});
     EXPECT_EQ(http::pending(), 0);
     EXPECT_EQ(status(), "已下载。");
@@ -104,11 +158,14 @@ TEST_F(Downloads, ABadReplyFailsAndLeavesNoFileBehind) {
         const char* what;
         int status;
         std::string body;
-        const char* reason;
+        Failure reason;
     } replies[] = {{"an error status", 500, archive, kNoConnection},
                    {"a missing entry", 200, lackingAFile, kBadPackage},
                    {"a damaged entry", 200, damaged, kBadPackage},
                    {"half an archive", 200, archive.substr(0, archive.size() / 2), kBadPackage},
+                   {"a picture that is none", 200, archiveWithPicture("GIF89a"), kBadPackage},
+                   {"half a picture", 200, archiveWithPicture(lastPicture.substr(0, lastPicture.size() / 2)),
+                    kBadPackage},
                    {"nothing", 200, "", kBadPackage}};
 
     startGame();
@@ -124,6 +181,8 @@ TEST_F(Downloads, ABadReplyFailsAndLeavesNoFileBehind) {
     }
     Endpoints::current().packages = support::LoopbackServer::kNobody;
     EXPECT_EQ(failureOfDownload(), kNoConnection);
+    unlockCat(19);
+    EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
     player.wait(1s);
     host.saveScreen("DownloadScene-failed");
 }
@@ -132,8 +191,121 @@ TEST_F(Downloads, AFileThatCannotBeWrittenFails) {
     startGame();
     for (const std::string& name : {lastFile, lastFile + ".tmp", std::string("data.zip")}) {
         fs::create_directory(files::writablePath() + name);
-        EXPECT_EQ(failureOfDownload(), kBadPackage);
+        EXPECT_EQ(failureOfDownload(), kNotStored);
         EXPECT_EQ(takeErrors().size(), 1) << name;
+    }
+}
+
+/// Waits for the `count`th name that the writable directory sees by one of the events and that passes
+/// `select`.
+void awaitNames(int watch, std::uint32_t events, int count,
+                const std::function<bool(std::string_view)>& select) {
+    for (int seen = 0; seen < count;) {
+        pollfd ready{watch, POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 30'000), 1) << "the download never got that far";
+        alignas(inotify_event) char buffer[1 << 16];
+        const ssize_t length = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & events) && event->len > 0 && select(event->name)) ++seen;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+TEST_F(Downloads, WhatAKilledDownloadLeftIsGoneAtTheNextLaunchAndTheCatIsOfferedAgain) {
+    const auto named = [](std::string_view wanted) {
+        return [=](std::string_view name) { return name == wanted; };
+    };
+    const auto temporary = [](std::string_view name) { return name.ends_with(".tmp"); };
+    const auto picture = [](std::string_view name) { return name.ends_with(".png"); };
+    const struct {
+        const char* what;
+        bool cutShort;  // the server sends half the archive and waits
+        std::uint32_t events;
+        int count;
+        std::function<bool(std::string_view)> select;
+    } kMoments[] = {
+        {"while the archive arrives", true, 0, 0, {}},
+        {"while the archive is written", false, IN_CREATE, 1, named("data.zip.tmp")},
+        {"while the pictures are written", false, IN_CREATE, 20, temporary},
+        {"while the pictures are put in place", false, IN_MOVED_TO, 20, picture},
+    };
+
+    unlockCat(19);
+    startGame();
+    for (const auto& moment : kMoments) {
+        SCOPED_TRACE(moment.what);
+        std::promise<void> halfway;
+        const support::LoopbackServer server([&](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content_provider(
+                archive.size(), "application/zip", [&](std::size_t, std::size_t, auto& sink) {
+                    sink.write(archive.data(), moment.cutShort ? archive.size() / 2 : archive.size());
+                    if (!moment.cutShort) return true;
+                    halfway.set_value();
+                    server.hang();
+                    return false;
+                });
+        });
+        Endpoints::current().packages = server.url();
+        const int watch = inotify_init1(IN_CLOEXEC);
+        inotify_add_watch(watch, host.writableDir().c_str(), IN_CREATE | IN_MOVED_TO);
+
+        host.quit();
+        const pid_t game = startChild([&] {
+            player.relaunch();
+            open({2});
+            host.finishRequests();
+        });
+        if (moment.cutShort) {
+            EXPECT_EQ(halfway.get_future().wait_for(30s), std::future_status::ready);
+        } else {
+            awaitNames(watch, moment.events, moment.count, moment.select);
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        close(watch);
+        if (!moment.cutShort) {
+            EXPECT_THAT(remains(), testing::Not(testing::IsEmpty()));
+        }
+
+        player.relaunch();
+        EXPECT_THAT(remains(), testing::IsEmpty());
+        EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
+    }
+}
+
+TEST_F(Downloads, AFullDiskIsToldAndKeepsNothingUntilThereIsRoom) {
+    for (const std::size_t room : {archive.size() / 2, archive.size() * 3 / 2}) {
+        SCOPED_TRACE(room);
+        host.quit();
+        expectChildSucceeded(startChild([&] {
+            // A disk of its own, in a view of the file systems that only this process has.
+            ASSERT_EQ(unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+            ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+            const std::string dir = host.writableDir();
+            ASSERT_EQ(mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+            host.boot();
+            unlockCat(19);
+            startGame();
+
+            const std::string filler = dir + "/filler";
+            struct statvfs disk {};
+            statvfs(dir.c_str(), &disk);
+            const int file = ::open(filler.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+            ASSERT_EQ(posix_fallocate(file, 0, static_cast<off_t>(disk.f_bavail * disk.f_frsize - room)), 0);
+            close(file);
+            EXPECT_EQ(failureOfDownload(), kNotStored);
+            EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("No space left on device")));
+            EXPECT_THAT(remains(), testing::IsEmpty());
+            EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
+
+            files::remove(filler);
+            open({2});
+            host.finishRequests();
+            EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadSuccess);
+            EXPECT_TRUE(Common::checkDownloadFile(19).empty());
+        }));
     }
 }
 
@@ -144,7 +316,7 @@ TEST_F(Downloads, NoNameLeadsOutOfTheWritableDirectory) {
         escaping.replace(at, 9, "packag../");
     const ValueMap package{{"zipDirectoryName", "packag"}, {"fileList", ValueVector{"../" + lastFile}}};
 
-    EXPECT_FALSE(unpackPackage(package, escaping));
+    EXPECT_EQ(unpackPackage(package, escaping), Unpacked::Damaged);
     EXPECT_FALSE(files::exists(host.writableDir() + '/' + lastFile));
     EXPECT_EQ(takeErrors().size(), 1);
 }
