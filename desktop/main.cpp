@@ -37,7 +37,8 @@ void checkSave(Store::OpenResult state) {
         case Store::OpenResult::InUse:
             throw std::runtime_error("The game is already running on this save.");
         case Store::OpenResult::Failed:
-            throw std::runtime_error("The save in " + writableDir().string() + " cannot be opened.");
+            throw std::runtime_error("The save in " + writableDir().string() +
+                                     " cannot be opened: " + Store::instance().failure() + '.');
     }
 }
 

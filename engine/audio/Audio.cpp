@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Mixer.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/storage/Files.h"
@@ -60,6 +61,19 @@ std::string locate(const std::string& name) {
     return path;
 }
 
+/// An installed sound that is there and cannot be decoded means a broken installation, which the host reports
+/// as it does a damaged layout. A damaged download is only logged.
+template <class Use>
+auto decoding(const std::string& name, Use use) -> decltype(use()) {
+    try {
+        return use();
+    } catch (const DataError& error) {
+        if (!name.starts_with('/')) throw;
+        logError("%s", error.what());
+        return {};
+    }
+}
+
 void setPaused(int id, bool paused) {
     Sound* sound = findSound(id);
     if (!sound) return;
@@ -87,7 +101,11 @@ void close() {
 
 void preload(const std::string& name) {
     const std::string path = locate(name);
-    if (player().mixer && !path.empty()) player().mixer->preload(path);
+    if (player().mixer && !path.empty())
+        decoding(name, [&] {
+            player().mixer->preload(path);
+            return true;
+        });
 }
 
 int play(const std::string& name, bool loop, float volume) {
@@ -95,7 +113,7 @@ int play(const std::string& name, bool loop, float volume) {
     if (path.empty()) return kNoSound;
     Sound sound{.playback = nullptr, .loops = loop, .volume = std::clamp(volume, 0.0f, 1.0f)};
     if (player().mixer) {
-        sound.playback = player().mixer->play(path, loop, volume);
+        sound.playback = decoding(name, [&] { return player().mixer->play(path, loop, volume); });
         if (!sound.playback) return kNoSound;
     } else {
         collectSoon();

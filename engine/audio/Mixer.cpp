@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 
 namespace engine::audio {
@@ -28,6 +29,10 @@ int toLevel(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0
 std::nullptr_t cannotPlay(const std::string& path) {
     logError("%s: cannot be played: %s", path.c_str(), Mix_GetError());
     return nullptr;
+}
+
+[[noreturn]] void cannotDecode(const std::string& path) {
+    throw DataError(path + ": not a sound (" + Mix_GetError() + ")");
 }
 
 }  // namespace
@@ -104,21 +109,21 @@ Mixer::~Mixer() {
 }
 
 void Mixer::preload(const std::string& path) {
-    if (!isLong(path) && !decoded(path)) cannotPlay(path);
+    if (!isLong(path) && !decoded(path)) cannotDecode(path);
 }
 
 std::unique_ptr<Playback> Mixer::play(const std::string& path, bool loop, float volume) {
     // The library has a single stream. A second long file at the same time plays as an effect does.
     if (!streamTaken_ && isLong(path)) {
         Mix_Music* music = Mix_LoadMUS(path.c_str());
-        if (!music) return cannotPlay(path);
+        if (!music) cannotDecode(path);
         auto tune = std::make_unique<Tune>(*this, music);
         tune->setVolume(volume);
         if (Mix_PlayMusic(music, loop ? kForever : 1) != 0) return cannotPlay(path);
         return tune;
     }
     Mix_Chunk* chunk = decoded(path);
-    if (!chunk) return cannotPlay(path);
+    if (!chunk) cannotDecode(path);
     const int channel = freeChannel();
     auto effect = std::make_unique<Effect>(*this, channel);
     effect->setVolume(volume);

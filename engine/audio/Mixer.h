@@ -25,8 +25,9 @@ public:
     static std::unique_ptr<Mixer> open(void (*onSoundEnded)());
     ~Mixer();
 
+    // Both throw DataError when the file cannot be decoded.
     void preload(const std::string& path);
-    /// Null when the file cannot be decoded, which is logged.
+    /// Null when the sound cannot be started, which is logged.
     std::unique_ptr<Playback> play(const std::string& path, bool loop, float volume);
 
 private:

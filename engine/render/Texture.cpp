@@ -8,6 +8,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,9 @@ bool Texture::load() {
         read();
         state_ = State::Loaded;
     } catch (const DataError& error) {
+        // An installed picture that is there and cannot be read means a broken installation, which the host
+        // reports as it does a damaged layout. A missing one, or a download, only leaves a hole.
+        if (!file_.starts_with('/') && files::exists(file_)) throw;
         logError("%s", error.what());
         state_ = State::Broken;
     }

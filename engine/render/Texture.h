@@ -21,8 +21,8 @@ public:
         : file_(std::move(file)), written_(std::make_unique<Image>(std::move(written))) {}
     ~Texture() override { unload(); }
 
-    /// Brings the pixels to the renderer unless they are there. A missing or damaged file logs an error,
-    /// once.
+    /// Brings the pixels to the renderer unless they are there. A missing file, or a damaged download, logs
+    /// an error, once; a damaged installed file throws DataError.
     bool load();
     /// Finds out the size, if possible without loading: many pictures are hidden, or replaced before they are
     /// ever drawn.

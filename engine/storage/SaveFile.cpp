@@ -52,7 +52,10 @@ OpenResult SaveFile::open(Store::Values& values) {
         code = connect(values);
         if (code == SQLITE_OK) return OpenResult::Recovered;
     }
-    logError("%s: cannot be opened: %s", path_.c_str(), sqlite3_errstr(code));
+    failure_ = sqlite3_errstr(code);
+    if (const int system = database_ ? sqlite3_system_errno(database_) : 0)
+        failure_ += std::string(" (") + std::strerror(system) + ")";
+    logError("%s: cannot be opened: %s", path_.c_str(), failure_.c_str());
     return OpenResult::Failed;
 }
 
@@ -62,7 +65,9 @@ OpenResult SaveFile::lock() {
     lock_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return OpenResult::Opened;
     if (errno == EWOULDBLOCK) return OpenResult::InUse;
-    logError("%s: cannot be locked: %s", path_.c_str(), std::strerror(errno));
+    failure_ = std::string(lock_ < 0 ? "its lock file cannot be made: " : "its lock was refused: ") +
+               std::strerror(errno);
+    logError("%s: %s", path_.c_str(), failure_.c_str());
     return OpenResult::Failed;
 }
 

@@ -23,6 +23,8 @@ public:
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
     const std::string& damagedPath() const { return damagedPath_; }
+    /// Why open() failed, in a few words.
+    const std::string& failure() const { return failure_; }
 
 private:
     Store::OpenResult lock();
@@ -38,6 +40,7 @@ private:
     std::string path_;
     std::string damagedPath_;
     std::string error_;
+    std::string failure_;
     int lock_ = -1;
     sqlite3* database_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

@@ -21,6 +21,7 @@ Store::OpenResult Store::open(const std::string& path) {
     Values values;
     const OpenResult result = file->open(values);
     damagedPath_ = file->damagedPath();
+    failure_ = file->failure();
     if (result == OpenResult::Opened || result == OpenResult::Recovered) {
         file_ = std::move(file);
         values_ = std::move(values);

@@ -25,7 +25,7 @@ public:
         Opened,
         Recovered,  ///< The save was damaged. It is kept at damagedPath() and a new one is open.
         InUse,      ///< Another instance has it open.
-        Failed,
+        Failed,     ///< failure() says why.
     };
 
     static Store& instance();
@@ -37,6 +37,7 @@ public:
     /// Flushes, lets go of the file and forgets all values.
     void close();
     const std::string& damagedPath() const { return damagedPath_; }
+    const std::string& failure() const { return failure_; }
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -68,6 +69,7 @@ private:
     Values values_;
     std::set<std::string> changed_;
     std::string damagedPath_;
+    std::string failure_;
     std::function<void()> onWriteFailure_;
     int inputs_ = 0;
     bool changedInInput_ = false;
