@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPlatformId = 2;
 constexpr int kMaxDepth = 200;
-/// Far above any real reply, and small enough to be read between two frames.
+/// Far above any real reply; a longer one counts as none.
 constexpr std::size_t kReplyLimit = 256 << 10;
 
 constexpr char kNetwork[] = "ad_network_id";
@@ -68,11 +68,17 @@ bool isPlainJson(const std::string& body) {
     return !body.starts_with("\xEF\xBB\xBF") && body.find('\0') == body.npos;
 }
 
+/// The body as JSON, or null where the service's parser would refuse it. Runs off the main thread.
+std::any readReply(const http::Response& response) {
+    if (!isPlainJson(response.body)) return json();
+    json reply = json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    return fitsDepth(reply, kMaxDepth) ? std::any(std::move(reply)) : std::any(json());
+}
+
 /// Stores what the reply carries and returns its status.
-int takeReply(const std::string& body) {
-    const json reply = isPlainJson(body) ? json::parse(body, nullptr, /*allow_exceptions=*/false) : json();
+int takeReply(const json& reply) {
     const json& statusValue = member(reply, "status");
-    if (statusValue.is_null() || !fitsDepth(reply, kMaxDepth)) {
+    if (statusValue.is_null()) {
         log("Varnix:jsonのパースor取得に失敗しました");
         return Varnix::kUnreadableReply;
     }
@@ -117,14 +123,14 @@ void Varnix::loadVarnix(Callback callback) {
     // The service has always received both fields on this one line.
     const std::string header = format("Authorization: Basic %s Content-Type: application/json; charset=utf-8",
                                       settings::kAdServiceCredentials);
-    http::get({url, {header}, kReplyLimit},
+    http::get({url, {header}, kReplyLimit, readReply},
               [callback](const http::Response& response) { handleVarnixResponse(response, callback); });
 }
 
 void Varnix::handleVarnixResponse(const http::Response& response, Callback callback) {
     if (response.answered) {
         log("Varnix ResponseCode%ld", static_cast<long>(response.status));
-        const int status = takeReply(response.body);
+        const int status = takeReply(std::any_cast<const json&>(response.digested));
         if (callback) callback(status);
         log("Varnix load success");
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ struct Response {
     int status = 0;          ///< 0 when no reply came.
     std::string body;
     std::string error;  ///< Why it failed.
+    std::any digested;  ///< What the request's `digest` made of the body.
 };
 
 struct Request {
@@ -22,6 +24,8 @@ struct Request {
     std::vector<std::string> headers = {};  ///< Whole lines, as "Name: value".
     /// A longer body is no reply: the transfer ends as soon as it is over the limit.
     std::size_t bodyLimit = std::size_t{256} << 20;
+    /// Reads an answered reply on the transfer's own thread, so that a long one holds up no frame.
+    std::function<std::any(const Response&)> digest = {};
 };
 
 struct Timeouts {

@@ -69,6 +69,7 @@ Response Transfer::perform(const Request& request) {
     response.succeeded = response.answered && status / 100 == 2;
     if (response.answered) response.body = std::move(body_);
     if (response.answered && !response.succeeded) response.error = "HTTP status " + std::to_string(status);
+    if (response.answered && request.digest) response.digested = request.digest(response);
     return response;
 }
 
