@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/storage/Files.h"
 #include "tests/engine/Sandbox.h"
 
 using namespace engine;
@@ -122,11 +123,23 @@ TEST_F(Audio, ALongTuneIsStreamedAndLoopsWithoutAGap) {
     EXPECT_EQ(audio::state(tune), State::Playing) << "a second tune took the first one's place";
 }
 
-TEST_F(Audio, MissingAndBrokenFilesAreLoggedAndAnEmptyNameIsNot) {
+TEST_F(Audio, MissingFilesAndBrokenDownloadsAreLoggedAndAnEmptyNameIsNot) {
+    ASSERT_TRUE(openWith("dummy"));
+    const std::string download = files::writablePath() + "broken.mp3";
+    files::write(download, "not a sound");
+    for (const std::string& name : {std::string(), std::string("gone.mp3"), download})
+        EXPECT_EQ(audio::play(name), audio::kNoSound);
+    audio::preload(download);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("gone.mp3"), HasSubstr(download), HasSubstr(download)));
+}
+
+TEST_F(Audio, ABrokenInstalledSoundIsADataError) {
     ASSERT_TRUE(openWith("dummy"));
     putAsset("broken.mp3", "not a sound");
-    for (const char* name : {"", "gone.mp3", "broken.mp3"}) EXPECT_EQ(audio::play(name), audio::kNoSound);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("gone.mp3"), HasSubstr("broken.mp3")));
+    putAsset("broken-tune.mp3", std::string(200'000, 'x'));  // long enough to be streamed
+    for (const char* name : {"broken.mp3", "broken-tune.mp3"})
+        EXPECT_THAT([&] { audio::play(name); }, ThrowsDataError(name));
+    EXPECT_THAT([] { audio::preload("broken.mp3"); }, ThrowsDataError("broken.mp3"));
 }
 
 TEST_F(Audio, WithoutADeviceSoundsStillRunTheirCourse) {
