@@ -1,12 +1,12 @@
 #include <fcntl.h>
-#include <poll.h>
 #include <sched.h>
-#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "Classes/characters/ZoomDialog.h"
 #include "Classes/common/Endpoints.h"
@@ -196,76 +196,81 @@ TEST_F(Downloads, AFileThatCannotBeWrittenFails) {
     }
 }
 
-/// Waits for the `count`th name that the writable directory sees by one of the events and that passes
-/// `select`.
-void awaitNames(int watch, std::uint32_t events, int count,
-                const std::function<bool(std::string_view)>& select) {
-    for (int seen = 0; seen < count;) {
-        pollfd ready{watch, POLLIN, 0};
-        ASSERT_EQ(poll(&ready, 1, 30'000), 1) << "the download never got that far";
-        alignas(inotify_event) char buffer[1 << 16];
-        const ssize_t length = read(watch, buffer, sizeof buffer);
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if ((event->mask & events) && event->len > 0 && select(event->name)) ++seen;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
+/// Has the kernel kill the process at its first call of one of the system calls on `path`.
+pid_t killAtFirst(pid_t game, const std::string& calls, const std::string& path) {
+    const pid_t tracer = fork();
+    if (tracer == 0) {
+        const std::string inject = "inject=" + calls + ":signal=SIGKILL:when=1";
+        execlp("strace", "strace", "-o", "/dev/null", "-p", std::to_string(game).c_str(), "-P", path.c_str(),
+               "-e", ("trace=" + calls).c_str(), "-e", inject.c_str(), nullptr);
+        _exit(127);
     }
+    const auto traced = [game] {
+        std::ifstream status("/proc/" + std::to_string(game) + "/status");
+        for (std::string word; status >> word;) {
+            if (word == "TracerPid:") return status >> word && word != "0";
+        }
+        return false;
+    };
+    while (!traced()) std::this_thread::sleep_for(1ms);
+    return tracer;
 }
 
 TEST_F(Downloads, WhatAKilledDownloadLeftIsGoneAtTheNextLaunchAndTheCatIsOfferedAgain) {
-    const auto named = [](std::string_view wanted) {
-        return [=](std::string_view name) { return name == wanted; };
-    };
-    const auto temporary = [](std::string_view name) { return name.ends_with(".tmp"); };
-    const auto picture = [](std::string_view name) { return name.ends_with(".png"); };
+    const std::string dir = host.writableDir() + '/', twentieth = fileList.at(19).asString();
     const struct {
         const char* what;
-        bool cutShort;  // the server sends half the archive and waits
-        std::uint32_t events;
-        int count;
-        std::function<bool(std::string_view)> select;
+        std::string calls, path;  // none: the server sends half the archive, and the game is killed then
     } kMoments[] = {
-        {"while the archive arrives", true, 0, 0, {}},
-        {"while the archive is written", false, IN_CREATE, 1, named("data.zip.tmp")},
-        {"while the pictures are written", false, IN_CREATE, 20, temporary},
-        {"while the pictures are put in place", false, IN_MOVED_TO, 20, picture},
+        {"while the archive arrives", "", ""},
+        {"while the archive is written", "write", dir + "data.zip.tmp"},
+        {"while the pictures are written", "openat", dir + twentieth + ".tmp"},
+        {"while the pictures are put in place", "rename,renameat,renameat2", dir + twentieth + ".tmp"},
     };
 
     unlockCat(19);
     startGame();
     for (const auto& moment : kMoments) {
         SCOPED_TRACE(moment.what);
+        const bool cutShort = moment.calls.empty();
         std::promise<void> halfway;
         const support::LoopbackServer server([&](const httplib::Request&, httplib::Response& reply) {
             reply.set_content_provider(
                 archive.size(), "application/zip", [&](std::size_t, std::size_t, auto& sink) {
-                    sink.write(archive.data(), moment.cutShort ? archive.size() / 2 : archive.size());
-                    if (!moment.cutShort) return true;
+                    sink.write(archive.data(), cutShort ? archive.size() / 2 : archive.size());
+                    if (!cutShort) return true;
                     halfway.set_value();
                     server.hang();
                     return false;
                 });
         });
         Endpoints::current().packages = server.url();
-        const int watch = inotify_init1(IN_CLOEXEC);
-        inotify_add_watch(watch, host.writableDir().c_str(), IN_CREATE | IN_MOVED_TO);
 
+        int ready[2], go[2];
+        ASSERT_EQ(pipe(ready) | pipe(go), 0);
         host.quit();
         const pid_t game = startChild([&] {
             player.relaunch();
+            char byte = 0;
+            if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) return;
             open({2});
             host.finishRequests();
         });
-        if (moment.cutShort) {
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        const pid_t tracer = cutShort ? 0 : killAtFirst(game, moment.calls, moment.path);
+        ASSERT_EQ(write(go[1], &byte, 1), 1);
+        if (cutShort) {
             EXPECT_EQ(halfway.get_future().wait_for(30s), std::future_status::ready);
-        } else {
-            awaitNames(watch, moment.events, moment.count, moment.select);
+            kill(game, SIGKILL);
         }
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        close(watch);
-        if (!moment.cutShort) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        if (tracer) waitpid(tracer, nullptr, 0);
+        for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game was not killed: " << status;
+        if (!cutShort) {
             EXPECT_THAT(remains(), testing::Not(testing::IsEmpty()));
         }
 
