@@ -39,7 +39,7 @@ bool hasUnlockedCat(std::string_view timing) {
 }  // namespace
 
 DownloadPackage Common::getDownloadPackage(int package) {
-    return readValueMap(Common::kPackageFile).at(package).asMap();
+    return readValueMap(kPackageFile).at(package).asMap();
 }
 
 bool Common::zipFileDataExists(int package) {
@@ -57,7 +57,7 @@ std::vector<int> Common::checkDownloadFile(CharaId id) {
 }
 
 std::vector<int> Common::checkDownloadFile() {
-    const ValueMap packages = readValueMap(Common::kPackageFile);
+    const ValueMap packages = readValueMap(kPackageFile);
     std::vector<int> missing;
     for (int number = 1; number <= static_cast<int>(packages.size()); ++number) {
         const Value* package = packages.find(number);
