@@ -258,7 +258,9 @@ TEST_P(KilledAction, OnAFullDiskTellsThePlayerOnceAndKeepsEverythingForWhenThere
     // Going to the background notes the time, which the action may have noted too.
     std::istringstream lines(linesMissing(whole.after, whole.before));
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("last_playing_game=")) EXPECT_THAT(full.after, testing::HasSubstr(line + "\n"));
+        if (!line.starts_with("last_playing_game=")) {
+            EXPECT_THAT(full.after, testing::HasSubstr(line + "\n"));
+        }
     }
     for (const Outcome& run : {whole, full}) fs::remove_all(fs::path(run.save).parent_path());
 }
