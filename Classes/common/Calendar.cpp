@@ -26,15 +26,15 @@ Date dateAfter(int days) {
 
 }  // namespace
 
-int Common::getNowTime() { return saturate(now()); }
+Time Common::getNowTime() { return now(); }
 int Common::getNowHour() { return localTime().tm_hour; }
 
-int Common::getTime(const char* text) {
+Time Common::getTime(const char* text) {
     constexpr int kHour = 3600;
     std::tm time{};
     if (!strptime(text, "%Y-%m-%d %H:%M:%S", &time)) return getNowTime();
     time.tm_isdst = -1;
-    return saturatingAdd(std::mktime(&time), kHour);
+    return saturatingAdd64(std::mktime(&time), kHour);
 }
 
 std::string Common::getNowTimeYMD(const char* pattern, int days) {

@@ -43,10 +43,10 @@ public:
     static bool mapKeyExists(const engine::ValueMap& map, std::string_view key) { return map.contains(key); }
 
     // Clock and calendar (Calendar.cpp)
-    static int getNowTime();
+    static Time getNowTime();
     static int getNowHour();
     /// Reads "2026-12-20 08:30:00" as local time and adds an hour; now when it cannot be read.
-    static int getTime(const char* text);
+    static Time getTime(const char* text);
     /// The local date `days` days from now, filled into `pattern` as year, month and day.
     static std::string getNowTimeYMD(const char* pattern, int days);
     /// The date as it ends the names of saved keys.

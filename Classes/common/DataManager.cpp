@@ -1,6 +1,7 @@
 #include "Classes/common/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/common/Common.h"
 #include "engine/base/Error.h"
@@ -26,7 +27,8 @@ int countTutorialSteps() {
 }
 
 void endStaleRunOfViews() {
-    if (Common::getNowTime() >= saved::kMovieCharacterViewFinishTime.get() + kMovieCharacterCoolDown) {
+    if (Common::getNowTime() >=
+        saturatingAdd64(saved::kMovieCharacterViewFinishTime.get(), kMovieCharacterCoolDown)) {
         saved::kMovieCharacterViewFinishCount.set(0);
         log("canShowVideoでリセット");
     } else {
@@ -66,8 +68,11 @@ bool DataManager::mustShowBadge() const {
 
 void DataManager::setFoodStatus(CharaId id, float days, int foodMax) {
     const float daysEaten = std::max(0.0f, static_cast<float>(foodMax) - days);
-    const double fedAt = Common::getNowTime() - static_cast<double>(daysEaten) * kSecondsPerDay;
-    setLastGiveFoodTime(id, static_cast<int>(std::max<double>(fedAt, std::numeric_limits<int>::min())));
+    // Whole seconds come off, so that no double rounds a far time; after 1970 that is the time truncated.
+    constexpr double kLongestMeal = 0x1p62;
+    const double secondsEaten =
+        std::min(std::ceil(static_cast<double>(daysEaten) * kSecondsPerDay), kLongestMeal);
+    setLastGiveFoodTime(id, saturatingSub64(Common::getNowTime(), static_cast<std::int64_t>(secondsEaten)));
 }
 
 int DataManager::getCurrentFoodStatus(CharaId id, int foodMax) const {
@@ -75,7 +80,8 @@ int DataManager::getCurrentFoodStatus(CharaId id, int foodMax) const {
 }
 
 int DataManager::getLeaveHomeRemainingTime(CharaId id, int foodMax) const {
-    return leftAfter(getLastGiveFoodTime(id) + foodMax * kSecondsPerDay, Common::getNowTime());
+    return leftAfter(saturatingAdd64(getLastGiveFoodTime(id), foodMax * kSecondsPerDay),
+                     Common::getNowTime());
 }
 
 bool DataManager::isDayLeavingHome(int dayOffset) const {
@@ -113,7 +119,7 @@ void DataManager::setNowCustomerTouchedTime(StageNo stageNo) {
 void DataManager::setLastBonusTime() { saved::kLastBonusTime.set(Common::getNowTime()); }
 
 int DataManager::getBonusRemainingTime() const {
-    return leftAfter(std::int64_t{getLastBonusTime()} + kBonusIntervalSeconds, Common::getNowTime());
+    return leftAfter(saturatingAdd64(getLastBonusTime(), kBonusIntervalSeconds), Common::getNowTime());
 }
 
 bool DataManager::canShowVideoAdTimeLimit(std::string_view kind) {
@@ -122,7 +128,8 @@ bool DataManager::canShowVideoAdTimeLimit(std::string_view kind) {
     if (isMovieCharacter) endStaleRunOfViews();
 
     const std::int64_t coolDown = isMovieCharacter ? kMovieCharacterCoolDown : kShopVideoCoolDown;
-    const int secondsLeft = leftAfter(getVideoAdFinishTime(kind) + coolDown, Common::getNowTime());
+    const int secondsLeft =
+        leftAfter(saturatingAdd64(getVideoAdFinishTime(kind), coolDown), Common::getNowTime());
     if (secondsLeft > 0) log("距离看动画还有:%d秒 %s", secondsLeft, std::string(kind).c_str());
     return secondsLeft == 0;
 }

@@ -46,8 +46,8 @@ public:
     int getCharacterMovieCount(CharaId id) const { return saved::kCharacterMovieCount.get(id); }
     void setCharacterMovieCount(CharaId id, int value) { saved::kCharacterMovieCount.set(id, value); }
     void addCharacterMovieCount(CharaId id, int amount) { saved::kCharacterMovieCount.add(id, amount); }
-    int getCharacterOpenTime(CharaId id) const { return saved::kCharacterOpenTime.get(id); }
-    void setCharacterOpenTime(CharaId id, int value) { saved::kCharacterOpenTime.set(id, value); }
+    Time getCharacterOpenTime(CharaId id) const { return saved::kCharacterOpenTime.get(id); }
+    void setCharacterOpenTime(CharaId id, Time value) { saved::kCharacterOpenTime.set(id, value); }
     void setReadedPicBook(CharaId id, PicBookPart part, int value) {
         saved::kReadedPicBook.set(id, part, value);
     }
@@ -56,8 +56,8 @@ public:
     bool mustShowBadge() const;
 
     // Food and leaving home
-    int getLastGiveFoodTime(CharaId id) const { return saved::kLastGiveFoodTime.get(id); }
-    void setLastGiveFoodTime(CharaId id, int value) { saved::kLastGiveFoodTime.set(id, value); }
+    Time getLastGiveFoodTime(CharaId id) const { return saved::kLastGiveFoodTime.get(id); }
+    void setLastGiveFoodTime(CharaId id, Time value) { saved::kLastGiveFoodTime.set(id, value); }
     /// Back-dates the last feeding so that `days` days of food are left.
     void setFoodStatus(CharaId id, float days, int foodMax);
     /// The days of food that are left, rounded up.
@@ -87,8 +87,8 @@ public:
     int getCustomerTapCount(std::string_view kind) const { return saved::kCustomerTapCount.get(kind); }
     void setCustomerTapCount(std::string_view kind, int value) { saved::kCustomerTapCount.set(kind, value); }
     void addCustomerTapCount(std::string_view kind, int amount);
-    int getCustomerTouchedTime(StageNo stageNo) const { return saved::kCustomerTouchedTime.get(stageNo); }
-    void setCustomerTouchedTime(StageNo stageNo, int value) {
+    Time getCustomerTouchedTime(StageNo stageNo) const { return saved::kCustomerTouchedTime.get(stageNo); }
+    void setCustomerTouchedTime(StageNo stageNo, Time value) {
         saved::kCustomerTouchedTime.set(stageNo, value);
     }
     void setNowCustomerTouchedTime(StageNo stageNo);
@@ -100,12 +100,12 @@ public:
     }
 
     // Bonus games, videos and the flyer
-    int getLastBonusTime() const { return saved::kLastBonusTime.get(); }
+    Time getLastBonusTime() const { return saved::kLastBonusTime.get(); }
     /// Restarts the countdown to the next bonus game.
     void setLastBonusTime();
     int getBonusRemainingTime() const;
-    int getVideoAdFinishTime(std::string_view kind) const { return saved::kVideoAdFinishTime.get(kind); }
-    void setVideoAdFinishTime(int time, std::string_view kind) { saved::kVideoAdFinishTime.set(kind, time); }
+    Time getVideoAdFinishTime(std::string_view kind) const { return saved::kVideoAdFinishTime.get(kind); }
+    void setVideoAdFinishTime(Time time, std::string_view kind) { saved::kVideoAdFinishTime.set(kind, time); }
     /// Whether that kind's cool-down is over. Also ends a run of movie-character views that has gone stale.
     bool canShowVideoAdTimeLimit(std::string_view kind);
     bool canShowTodayFlyer() const;

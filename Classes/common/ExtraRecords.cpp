@@ -40,7 +40,7 @@ void ExtraRecords::setItemBuyTime(std::string_view item) {
 }
 
 void ExtraRecords::setMoneyBonusItemEffectTime(int seconds) {
-    saved::kMoneyBonusItemEffectTime.set(saturatingAdd(Common::getNowTime(), seconds));
+    saved::kMoneyBonusItemEffectTime.set(saturatingAdd64(Common::getNowTime(), seconds));
 }
 
 bool ExtraRecords::isMoneyBonusItemEffectTime() const {

@@ -55,9 +55,9 @@ public:
     void minusItemCount(std::string_view item, int amount) {
         setItemCount(item, leftAfter(getItemCount(item), amount));
     }
-    int getItemBuyTime(std::string_view item) const { return saved::kItemBuyTime.get(item); }
+    Time getItemBuyTime(std::string_view item) const { return saved::kItemBuyTime.get(item); }
     void setItemBuyTime(std::string_view item);
-    int getMoneyBonusItemEffectTime() const { return saved::kMoneyBonusItemEffectTime.get(); }
+    Time getMoneyBonusItemEffectTime() const { return saved::kMoneyBonusItemEffectTime.get(); }
     /// Starts a money bonus that lasts `seconds`.
     void setMoneyBonusItemEffectTime(int seconds);
     bool isMoneyBonusItemEffectTime() const;

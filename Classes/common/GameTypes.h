@@ -17,6 +17,8 @@ using StageNo = int;
 using SubLayerNo = int;
 /// The tutorial's step, from 0 to 54.
 using TutorialNo = int;
+/// Seconds since the epoch, in 64 bits so that the game goes on after 2038.
+using Time = std::int64_t;
 /// One of kPicBookParts.
 using PicBookPart = std::string_view;
 

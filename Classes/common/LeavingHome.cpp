@@ -22,8 +22,8 @@ std::vector<CharaId> hungryCatsAtHome(const DataManager& data) {
 
 /// Every day begun counts, and there is always one.
 std::size_t daysAway() {
-    const std::int64_t seconds = std::int64_t{Common::getNowTime()} - saved::kLastPlayingGame.get();
-    return std::max<std::int64_t>((seconds + kSecondsPerDay - 1) / kSecondsPerDay, 1);
+    const std::int64_t seconds = saturatingSub64(Common::getNowTime(), saved::kLastPlayingGame.get());
+    return std::max<std::int64_t>(seconds / kSecondsPerDay + (seconds % kSecondsPerDay > 0), 1);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::vector<CharaId> Common::checkLeavingHome() {
     log("家で総数:%zu", leaving.size());
     leaving.resize(std::min(leaving.size(), daysAway()));
     for (const CharaId id : leaving) {
-        log("家で候補のキャラID:%d 開放時間:%d", id, data.getCharacterOpenTime(id));
+        log("家で候補のキャラID:%d 開放時間:%lld", id, static_cast<long long>(data.getCharacterOpenTime(id)));
         data.setIsLeavingHome(id, true);
         data.setLeaveHomeNeedTap(id, 0);
     }

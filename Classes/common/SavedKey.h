@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,15 +12,17 @@ namespace saved {
 
 bool read(const std::string& name, bool fallback);
 int read(const std::string& name, int fallback);
+std::int64_t read(const std::string& name, std::int64_t fallback);
 std::string read(const std::string& name, std::string_view fallback);
 void write(const std::string& name, bool value);
 void write(const std::string& name, int value);
+void write(const std::string& name, std::int64_t value);
 void write(const std::string& name, std::string_view value);
 
 using Text = std::string_view;
 
-/// A value of type T (bool, int or Text) in the saved game. With `Ids` it is a family of values, one for
-/// each filling of the name's conversions. Every change is flushed at once.
+/// A value of type T (bool, int, Time or Text) in the saved game. With `Ids` it is a family of values, one
+/// for each filling of the name's conversions. Every change is flushed at once.
 template <class T, class... Ids>
 class Key {
 public:

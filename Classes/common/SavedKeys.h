@@ -4,7 +4,7 @@
 #include "Classes/common/SavedKey.h"
 
 /// Every key of the saved game, with its type and its default (0 or false unless given). Times are seconds
-/// since the epoch. The spellings are those of existing saves and must stay.
+/// since the epoch, in 64 bits. The spellings are those of existing saves and must stay.
 namespace saved {
 
 // Stages and their interior
@@ -19,11 +19,11 @@ inline constexpr Key<int, int, Text> kInteriorItemSettingNo{"stage%d_%s", common
 inline constexpr Key<int, int> kNeedTapCount{"need_tap_count_%d"};
 inline constexpr Key<int, int> kCharacterTapCount{"character_tap_count_%d"};
 inline constexpr Key<int, int> kCharacterMovieCount{"character_movie_count_%d"};
-inline constexpr Key<int, int> kCharacterOpenTime{"character_open_time_%d"};   // 0 while locked
+inline constexpr Key<Time, int> kCharacterOpenTime{"character_open_time_%d"};  // 0 while locked
 inline constexpr Key<int, int, Text> kReadedPicBook{"readed_pic_book_%d_%s"};  // a PicBookState for each part
 
 // Food and leaving home
-inline constexpr Key<int, int> kLastGiveFoodTime{"last_give_food_time_%d"};
+inline constexpr Key<Time, int> kLastGiveFoodTime{"last_give_food_time_%d"};
 inline constexpr Key<bool, int> kIsLeavingHome{"is_leaving_home_%d"};
 inline constexpr Key<int, int> kLeaveHomeNeedTap{"leave_home_need_tap_%d"};
 inline constexpr Key<bool, Text> kDayLeavingHome{"is_today_leaving_home_%s"};  // day key
@@ -34,20 +34,20 @@ inline constexpr Key<int> kPoint{"app_point"};
 
 // Butterflies
 inline constexpr Key<int, Text> kCustomerTapCount{"pic_book_%s"};                       // kind of butterfly
-inline constexpr Key<int, int> kCustomerTouchedTime{"customer_touched_time_%d"};        // stage
+inline constexpr Key<Time, int> kCustomerTouchedTime{"customer_touched_time_%d"};       // stage
 inline constexpr Key<int, int> kCustomerRemainingCount{"customer_remaining_count_%d"};  // stage
 
 // Bonus games, videos and the flyer
-inline constexpr Key<int> kLastBonusTime{"laslt_bonus_time"};
-inline constexpr Key<int, Text> kVideoAdFinishTime{"video_ad_finish_time_%s"};    // kind of video
+inline constexpr Key<Time> kLastBonusTime{"laslt_bonus_time"};
+inline constexpr Key<Time, Text> kVideoAdFinishTime{"video_ad_finish_time_%s"};   // kind of video
 inline constexpr Key<bool, Text> kCanShowFlyer{"can_show_today_flyer_%s", true};  // day key
 inline constexpr Key<bool> kMovieCharacter{"movie_character"};  // the running video is the movie character's
 inline constexpr Key<bool> kMovieCharacterStatusMotion{"movie_character_status_motion"};  // its reward is due
 inline constexpr Key<int> kMovieCharacterViewFinishCount{"movie_character_view_finish_count"};
-inline constexpr Key<int> kMovieCharacterViewFinishTime{"movie_character_view_finish_time"};
+inline constexpr Key<Time> kMovieCharacterViewFinishTime{"movie_character_view_finish_time"};
 inline constexpr Key<int> kMovieCharacterInsentiveType{"movie_character_insentive_type",
                                                        common::kPointIncentive};
-inline constexpr Key<int> kMovieInsentiveTapDouble{"movie_insentive_tap_double"};  // when the doubling ends
+inline constexpr Key<Time> kMovieInsentiveTapDouble{"movie_insentive_tap_double"};  // when the doubling ends
 
 // The tutorial and other things shown once
 inline constexpr Key<int> kTutorialNo{"tutorial_no"};
@@ -64,7 +64,7 @@ inline constexpr Key<bool> kSeEnable{"se_enable", true};
 inline constexpr Key<bool> kVoiceEnable{"voice_enable", true};
 
 // The application and the Java side
-inline constexpr Key<int> kLastPlayingGame{"last_playing_game"};
+inline constexpr Key<Time> kLastPlayingGame{"last_playing_game"};
 inline constexpr Key<bool> kVarnixLoaded{"varnixLoaded"};
 inline constexpr Key<int> kSharePlatform{"share_platform", 2};
 inline constexpr Key<int> kScreenshotPlatform{"screenshot_platform"};
@@ -91,8 +91,8 @@ inline constexpr Key<int> kLastTrainingTypeId{"last_training_type_id", 1};
 
 // Items
 inline constexpr Key<int, Text> kItemCount{"item_count_%s"};
-inline constexpr Key<int, Text> kItemBuyTime{"item_buy_time_%s"};
-inline constexpr Key<int> kMoneyBonusItemEffectTime{"money_bonus_item_effect_time"};
+inline constexpr Key<Time, Text> kItemBuyTime{"item_buy_time_%s"};
+inline constexpr Key<Time> kMoneyBonusItemEffectTime{"money_bonus_item_effect_time"};
 
 // Gambling
 inline constexpr Key<int, int> kGamblingBattleCount{"gambling_battle_count_%d"};

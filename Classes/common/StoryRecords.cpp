@@ -77,9 +77,9 @@ bool StoryRecords::addTalkLog(int id, const Value& user, const Value& contents, 
     return writeTalkData(id, withoutOldest(posts));
 }
 
-bool StoryRecords::isKidoku(int id, int time) const {
+bool StoryRecords::isKidoku(int id, Time time) const {
     for (const ValueMap& post : newestFirst(getTalkLogMap(id))) {
-        if (post.get(kTimestamp, 0).asInt() > time && post.get(kUser, "").asString() == "character")
+        if (post.get(kTimestamp, 0).asInt64() > time && post.get(kUser, "").asString() == "character")
             return true;
     }
     return false;

@@ -110,7 +110,7 @@ public:
     bool addTalkLog(int id, const engine::Value& user, const engine::Value& contents,
                     const engine::Value& timestamp, bool read);
     /// Whether the character has posted since `time`.
-    bool isKidoku(int id, int time) const;
+    bool isKidoku(int id, Time time) const;
     /// How many posts follow the newest one that was read.
     int getNotReadCount(int id) const;
     int getAllNotReadCount() const;

@@ -79,7 +79,7 @@ void GameApp::onEnteringForeground() {
     director.startAnimation();
     log("游戏再开");
 
-    const std::int64_t away = std::int64_t{Common::getNowTime()} - saved::kLastPlayingGame.get();
+    const std::int64_t away = saturatingSub64(Common::getNowTime(), saved::kLastPlayingGame.get());
     // The tutorial needs its open dialogs, and a cold start that has not begun has yet to load its sheets.
     if (away >= kLongAbsenceSeconds && !tutorial::isRunning() && director.runningScene()) {
         log("900秒以上経過なので家出チェック");

@@ -166,7 +166,7 @@ void MainScene::touchButton(Button& sender) {
 void MainScene::addFirstButterflies() {
     const DataManager& data = *DataManager::getInstance();
     const int max = getButterflyMax();
-    const std::int64_t sinceCatch = std::int64_t{getNowTime()} - data.getCustomerTouchedTime(stageNo);
+    const std::int64_t sinceCatch = saturatingSub64(getNowTime(), data.getCustomerTouchedTime(stageNo));
     const FirstButterflies first = firstButterflies(sinceCatch, data.getCustomerRemainingCount(stageNo),
                                                     getButterflyVisitInterval(), max);
     for (int i = 0; i < first.count; ++i) butterflyLayer->addChild(Butterfly::create());

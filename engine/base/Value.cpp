@@ -95,6 +95,14 @@ const Value* ValueVector::begin() const { return items_ ? items_->data() : nullp
 const Value* ValueVector::end() const { return begin() + size(); }
 
 int Value::asInt() const { return saturate<int>(asDouble()); }
+
+std::int64_t Value::asInt64() const {
+    if (const auto* integer = std::get_if<std::int64_t>(&data_)) return *integer;
+    // The largest int64 is no double: the nearest, 2^63, lies past it.
+    const double number = asDouble();
+    if (number >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    return std::isnan(number) ? 0 : static_cast<std::int64_t>(std::max(number, -0x1p63));
+}
 float Value::asFloat() const { return saturate<float>(asDouble()); }
 
 double Value::asDouble() const {

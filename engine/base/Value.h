@@ -95,6 +95,8 @@ public:
 
     /// Cuts off a fraction and saturates. Text that does not begin with a number reads as 0.
     int asInt() const;
+    /// As asInt, in 64 bits; an integer comes back exactly.
+    std::int64_t asInt64() const;
     float asFloat() const;
     double asDouble() const;
     /// False for 0, "", "0" and "false".

@@ -53,6 +53,11 @@ int Store::getInt(std::string_view key, int fallback) const {
     return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
 }
 
+std::int64_t Store::getInt64(std::string_view key, std::int64_t fallback) const {
+    const auto* number = find<std::int64_t>(key);
+    return number ? *number : fallback;
+}
+
 std::string Store::getString(std::string_view key, std::string_view fallback) const {
     const auto* text = find<std::string>(key);
     return text ? *text : std::string(fallback);

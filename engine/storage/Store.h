@@ -40,11 +40,14 @@ public:
     const std::string& failure() const { return failure_; }
 
     bool getBool(std::string_view key, bool fallback = false) const;
+    /// A number beyond int reads as the default; times go through getInt64.
     int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setBool(std::string_view key, bool value) { set(key, std::int64_t{value}); }
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setInt64(std::string_view key, std::int64_t value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
     /// Writes all changes or none; while an input is handled, that waits for its end. Whatever could not be

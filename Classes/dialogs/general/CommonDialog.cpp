@@ -147,7 +147,7 @@ void CommonDialog::onYes() {
     if (kind_ == CommonDialogKind::DownloadAsk)
         Director::instance().replaceScene(DownloadScene::createScene(Common::checkDownloadFile(charaId_)));
     if (key_ == message::kMovieInsentiveTapDouble) {
-        saved::kMovieInsentiveTapDouble.set(saturatingAdd(Common::getNowTime(), kTapDoubleSeconds));
+        saved::kMovieInsentiveTapDouble.set(saturatingAdd64(Common::getNowTime(), kTapDoubleSeconds));
     }
     notifications::post(entry_.at("notice").asString());
     Sounds::playSE(sound::kConfirm);

@@ -128,7 +128,7 @@ TEST_F(SlotMachine, ClosingBeforeTheNoticeKeepsThePrize) {
 }
 
 TEST_F(SlotMachine, PlaysWithoutEndOnTheDownloadScreen) {
-    const int lastBonus = data.getLastBonusTime();
+    const Time lastBonus = data.getLastBonusTime();
     Director::instance().replaceScene(DownloadScene::createScene({}));
     player.wait(1s);
     EXPECT_EQ(player.pictureOf("imgTitle"), "dl_text.png");

@@ -147,14 +147,14 @@ protected:
         }
     }
 
-    std::vector<int> returnAfter(int seconds) {
+    std::vector<int> returnAfter(Time seconds) {
         saved::kLastPlayingGame.set(Common::getNowTime() - seconds);
         return Common::checkLeavingHome();
     }
 };
 
 TEST_F(LeavingHomeCheck, OneCatLeavesForEachDayBegun) {
-    for (const auto& [away, leaving] : std::vector<std::pair<int, std::vector<int>>>{
+    for (const auto& [away, leaving] : std::vector<std::pair<Time, std::vector<int>>>{
              {-500'000, {9}}, {0, {9}}, {86400, {9}}, {86401, {9, 3}}, {Common::getNowTime(), {9, 3, 5}}}) {
         host.skipTime(24h);
         starveCats();

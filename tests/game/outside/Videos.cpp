@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Videos, ShopVideoPaysAtItsEndAndKeepsARunningCoolDown) {
     startGame();
-    const int start = Common::getNowTime();
+    const Time start = Common::getNowTime();
     Ext::movieStartPlaying();
     Ext::movieFinishedPlaying();
     EXPECT_EQ(player.reads("imgPointBase/textPoint"), "10");

@@ -67,7 +67,7 @@ TEST_F(StartUp, TimeAwayRestartsTheBonusFrom120SecondsAndRebuildsTheSceneFrom900
     for (const auto& [away, tutorialOver, restartsBonus, rebuilds] : cases) {
         startGame();
         saved::kTutorialEnd.set(tutorialOver);
-        const int bonusTime = data.getLastBonusTime();
+        const Time bonusTime = data.getLastBonusTime();
         logLines.clear();
         player.goAwayFor(std::chrono::seconds(away));
         EXPECT_EQ(data.getLastBonusTime() != bonusTime, restartsBonus) << away;
