@@ -65,6 +65,7 @@ TEST_F(Save, KeepsValuesAndReadsWrongTypesAsTheDefault) {
     store.setBool("on", true);
     store.setInt("debt", -7);
     store.setString(awkward, "12");
+    store.setInt64("far", INT64_MIN);
     store.close();
     execute("INSERT INTO kv VALUES('real', 1.5), ('null', NULL), ('huge', 5000000000), (NULL, 1)");
     reopen();
@@ -74,6 +75,11 @@ TEST_F(Save, KeepsValuesAndReadsWrongTypesAsTheDefault) {
     EXPECT_EQ(store.getString(awkward), "12");
     for (const std::string key : {awkward.c_str(), "real", "null", "huge", "unset"})
         EXPECT_EQ(store.getInt(key, 3), 3) << key;
+    EXPECT_EQ(store.getInt64("huge"), 5000000000);
+    EXPECT_EQ(store.getInt64("far"), INT64_MIN);
+    EXPECT_EQ(store.getInt64("debt"), -7);
+    for (const std::string key : {awkward.c_str(), "real", "null", "unset"})
+        EXPECT_EQ(store.getInt64(key, 3), 3) << key;
     EXPECT_FALSE(store.getBool("debt", false));
     EXPECT_EQ(store.getString("debt", "none"), "none");
 }

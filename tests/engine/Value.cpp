@@ -13,6 +13,10 @@ TEST(Value, ConvertsBetweenTextAndNumber) {
     EXPECT_EQ(Value("-2.9").asInt(), -2);
     EXPECT_EQ(Value("cat").asInt(), 0);
     EXPECT_EQ(Value(1e30).asInt(), INT_MAX);
+    EXPECT_EQ(Value(std::int64_t{INT64_MAX}).asInt64(), INT64_MAX);
+    EXPECT_EQ(Value("-3000000000.5").asInt64(), -3000000000);
+    EXPECT_EQ(Value(1e30).asInt64(), INT64_MAX);
+    EXPECT_EQ(Value(-1e30).asInt64(), INT64_MIN);
     EXPECT_FLOAT_EQ(Value("0.25").asFloat(), 0.25f);
     EXPECT_EQ(Value(7).asString(), "7");
     EXPECT_EQ(Value(0.5).asString(), "0.5");

@@ -1,5 +1,7 @@
 #include <climits>
+#include <functional>
 
+#include "engine/platform/Clock.h"
 #include "engine/storage/Store.h"
 #include "tests/game/common/ServiceTest.h"
 
@@ -77,17 +79,50 @@ TEST_F(SavedGame, FoodIsCountedInDaysBegun) {
     EXPECT_EQ(data.getCurrentFoodStatus(2, 5), 0) << "never fed";
 }
 
-TEST_F(SavedGame, TimersHoldAtTheEndOfThe32BitClock) {
-    host.setTime(INT_MAX - 10);
-    data.setFoodStatus(1, 5, 5);
-    data.setLastBonusTime();
-    data.setVideoAdFinishTime(Common::getNowTime(), kShopVideo);
-    data.setMoneyBonusItemEffectTime(600);
+TEST_F(SavedGame, TimesWrittenIn32BitsReadTheSameAfter2038) {
+    const Time written = timeOf(2037, 12, 31);
+    const std::pair<const char*, std::function<Time()>> kTimes[] = {
+        {"character_open_time_4", [&] { return data.getCharacterOpenTime(4); }},
+        {"last_give_food_time_4", [&] { return data.getLastGiveFoodTime(4); }},
+        {"customer_touched_time_2", [&] { return data.getCustomerTouchedTime(2); }},
+        {"laslt_bonus_time", [&] { return data.getLastBonusTime(); }},
+        {"video_ad_finish_time_movie_cat", [&] { return data.getVideoAdFinishTime(kMovieCharacterVideo); }},
+        {"movie_character_view_finish_time", [] { return saved::kMovieCharacterViewFinishTime.get(); }},
+        {"movie_insentive_tap_double", [] { return saved::kMovieInsentiveTapDouble.get(); }},
+        {"last_playing_game", [] { return saved::kLastPlayingGame.get(); }},
+        {"item_buy_time_yarn", [&] { return data.getItemBuyTime("yarn"); }},
+        {"money_bonus_item_effect_time", [&] { return data.getMoneyBonusItemEffectTime(); }},
+    };
+    for (const auto& [key, read] : kTimes) Store::instance().setInt(key, static_cast<int>(written));
+    Store::instance().flush();
+    host.quit();
+    host.setTime(timeOf(2039, 1, 19));
+    host.boot();
+    for (const auto& [key, read] : kTimes) EXPECT_EQ(read(), written) << key;
+}
 
-    EXPECT_EQ(data.getCurrentFoodStatus(1, 5), 5);
-    EXPECT_EQ(data.getBonusRemainingTime(), 120);
+TEST_F(SavedGame, TimersRunOutAtTheEndOfThe64BitClock) {
+    Time clock = std::numeric_limits<Time>::max() - 10;
+    setClock([&] { return clock; });
+    for (const CharaId id : {1, 2}) {
+        data.setCharacterOpenTime(id, clock);
+        data.setFoodStatus(id, 5, 5);
+    }
+    data.setLastBonusTime();
+    data.setVideoAdFinishTime(clock, kShopVideo);
+    data.setMoneyBonusItemEffectTime(600);
+    saved::kLastPlayingGame.set(std::numeric_limits<Time>::min());  // as a damaged save may have it
+    EXPECT_EQ(data.getLeaveHomeRemainingTime(1, 5), 10);
+    EXPECT_EQ(data.getBonusRemainingTime(), 10);
     EXPECT_FALSE(data.canShowVideoAdTimeLimit(kShopVideo));
     EXPECT_TRUE(data.isMoneyBonusItemEffectTime());
+
+    clock += 10;
+    EXPECT_EQ(data.getCurrentFoodStatus(1, 5), 0);
+    EXPECT_EQ(data.getBonusRemainingTime(), 0);
+    EXPECT_TRUE(data.canShowVideoAdTimeLimit(kShopVideo));
+    EXPECT_FALSE(data.isMoneyBonusItemEffectTime());
+    EXPECT_EQ(Common::checkLeavingHome(), (std::vector<CharaId>{1, 2})) << "gone longer than any two days";
 }
 
 TEST_F(SavedGame, TheBonusComesAfterTwoMinutes) {
