@@ -81,7 +81,7 @@ void writeRichSave(Dice& dice) {
 }
 
 void writeHostileSave(Dice& dice) {
-    constexpr int kNumbers[] = {0, 1, -1, INT_MIN, INT_MAX};
+    constexpr std::int64_t kNumbers[] = {0, 1, -1, INT_MIN, INT_MAX, INT64_MIN, INT64_MAX};
     constexpr int kText = std::size(kNumbers);
     const bool mixed = dice.percent(60);
     const int shared = dice.between(0, kText);
@@ -90,7 +90,7 @@ void writeHostileSave(Dice& dice) {
         if (kind == kText) {
             Store::instance().setString(name, "../%s%n\xff");
         } else {
-            Store::instance().setInt(name, kNumbers[kind]);
+            Store::instance().setInt64(name, kNumbers[kind]);
         }
     }
     // Or nearly every such game would be spent in the tutorial.
