@@ -201,6 +201,11 @@ TEST_F(SavedGame, TheTalkLogKeepsTheNewestFiftyPosts) {
     EXPECT_EQ(data.getAllNotReadCount(), 3);
     EXPECT_TRUE(data.isKidoku(3, 39));
     EXPECT_FALSE(data.isKidoku(3, 40));
+
+    const Time after2038 = Time{INT_MAX} + 60;
+    ASSERT_TRUE(data.addTalkLog(3, "character", "喵", after2038, false));
+    EXPECT_TRUE(data.isKidoku(3, after2038 - 1));
+    EXPECT_FALSE(data.isKidoku(3, after2038));
 }
 
 TEST_F(SavedGame, GamblingTotalsGiveTheRank) {
