@@ -5,7 +5,9 @@
 #include "Classes/common/SavedKeys.h"
 #include "Classes/common/Settings.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/render/PngFiles.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
@@ -19,12 +21,11 @@ constexpr char kFileName[] = "screenshot.png";
 /// The stage and the sub stage, without the status layer.
 constexpr float kKeptPoints = 870;
 
-void capture(std::function<void(bool saved)> then) {
-    const std::string path = Common::screenShotPath();
-    log("屏幕截图！%s", path.c_str());
-    Director::instance().captureScreen(kFileName, [then = std::move(then)](bool saved, const std::string&) {
-        if (!saved) log("屏幕截图失败！");
-        then(saved);
+void capture(std::function<void(Image picture)> then) {
+    log("屏幕截图！%s", Common::screenShotPath().c_str());
+    Director::instance().captureScreen([then = std::move(then)](Image picture) {
+        if (picture.pixels.empty()) log("屏幕截图失败！");
+        then(std::move(picture));
     });
     log("saveToFile直前！");
 }
@@ -33,10 +34,12 @@ void capture(std::function<void(bool saved)> then) {
 void finishTrimming(bool saved) {
     if (saved) {
         log("スクショパス:%s", Common::screenShotPath().c_str());
-    } else {
-        notifications::post(notice::kScreenShotFailed);
+        return notifications::post(notice::kScreenShotTrimmingFinish);
     }
+    notifications::post(notice::kScreenShotFailed);
     notifications::post(notice::kScreenShotTrimmingFinish);
+    // Only now, since that notification closes every message box.
+    CommonDialogCreator::createLayer(message::kScreenShotSaveFailed)->showPriority();
 }
 
 }  // namespace
@@ -44,9 +47,11 @@ void finishTrimming(bool saved) {
 std::string Common::screenShotPath() { return files::writablePath() + kFileName; }
 
 void Common::saveScreenShots() {
-    capture([](bool saved) {
+    capture([](Image picture) {
         notifications::post(notice::kScreenShotFinish);
-        if (!saved) return finishTrimming(false);
+        if (picture.pixels.empty()) return finishTrimming(false);
+        // Kept in memory for the crop, which takes its place in the file: one write rather than two.
+        textures::adopt(screenShotPath(), std::move(picture));
         CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
         screenShotTrimming();
     });
@@ -67,13 +72,18 @@ void Common::screenShotTrimming() {
     const float keptHeight = std::floor(std::min(ratio * kKeptPoints, height - 1));
     picture->setTextureRect({0, 1, width, keptHeight});
     picture->setAnchor({0, 0});
+    // The file does not hold the capture, so nothing else may show it.
+    textures::forget(path);
     renderToFile(*picture, static_cast<int>(width), static_cast<int>(keptHeight), path, finishTrimming);
 }
 
 void Common::saveScreenShot(float) {
-    capture([](bool saved) {
-        const auto target = static_cast<Ext::ShareTarget>(saved::kScreenshotPlatform.get());
-        if (saved) Ext::SnsShare::showShareDialog(getShareText(kShareTemplate), target);
+    capture([](Image picture) {
+        if (picture.pixels.empty()) return;
+        pngFiles::save(screenShotPath(), std::move(picture), [](bool saved) {
+            const auto target = static_cast<Ext::ShareTarget>(saved::kScreenshotPlatform.get());
+            if (saved) Ext::SnsShare::showShareDialog(getShareText(kShareTemplate), target);
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/Animation.h"
 #include "engine/render/BitmapFont.h"
+#include "engine/render/PngFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
@@ -23,6 +24,7 @@ Runtime::~Runtime() {
     http::cancelAll();
     Director::instance().shutDown();
     audio::close();
+    pngFiles::finish();
     dropMainThreadTasks();
     animations::clear();
     frames::clear();

@@ -1,10 +1,12 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <bit>
 #include <memory>
+#include <span>
 
 #include "engine/base/Error.h"
 #include "engine/storage/Files.h"
@@ -50,6 +52,31 @@ void decodeJpeg(const std::string& bytes, const std::string& file, Image& image)
     throw DataError(file + ": not a picture (" + SDL_GetError() + ")");
 }
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+void appendBigEndian(std::string& bytes, std::uint32_t number) {
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(number >> shift);
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = png.size();
+    png.append(type).append(data);
+    appendBigEndian(png, libdeflate_crc32(0, png.data() + typeAt, png.size() - typeAt));
+}
+
+/// At the fastest level, which a player waiting for a screenshot wants, and which still makes a game's flat
+/// colours small.
+std::string deflated(std::string_view bytes) {
+    using Compressor = std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>;
+    thread_local const Compressor compressor(libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) throw std::bad_alloc();
+    std::string out(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+    out.resize(
+        libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size()));
+    return out;
+}
+
 }  // namespace
 
 Image Image::load(const std::string& file) {
@@ -72,19 +99,30 @@ void Image::decode(const std::string& bytes, const std::string& file) {
     (bytes.starts_with("\x89PNG") ? decodePng : decodeJpeg)(bytes, file, *this);
 }
 
+std::string Image::encodePng() const {
+    // Each row is its filter byte, none, and its pixels as R, G, B, A.
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * 4;
+    std::string rows(rowBytes * static_cast<std::size_t>(height), '\0');
+    for (int y = 0; y < height; ++y) {
+        char* out = rows.data() + static_cast<std::size_t>(y) * rowBytes + 1;
+        for (const std::uint32_t pixel : std::span(row(y), static_cast<std::size_t>(width))) {
+            for (const int shift : {16, 8, 0, 24}) *out++ = static_cast<char>(pixel >> shift);
+        }
+    }
+
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += std::string_view("\x08\x06\0\0\0", 5);  // 8 bits a channel with alpha, one pass
+    std::string png(kPngSignature);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", deflated(rows));
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
 bool Image::savePng(const std::string& path) const {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(width);
-    png.height = static_cast<png_uint_32>(height);
-    png.format = kPngFormat;
-    png.flags = PNG_IMAGE_FLAG_FAST;  // A player is waiting for the screenshot.
-    // Encoded in memory first, so that a failed write leaves no half picture behind.
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    return !pixels.empty() &&
-           png_image_write_to_memory(&png, bytes.get(), &size, 0, pixels.data(), 0, nullptr) &&
-           files::write(path, {bytes.get(), size});
+    return !pixels.empty() && files::write(path, encodePng());
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ struct Image {
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }
+    /// A PNG with alpha, made quickly rather than small.
+    std::string encodePng() const;
+    /// Replaces the file in one step; false when it cannot be written or there are no pixels.
     bool savePng(const std::string& path) const;
 };
 

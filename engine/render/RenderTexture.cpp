@@ -1,8 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/platform/MainThread.h"
+#include "engine/render/PngFiles.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -11,9 +10,7 @@ void renderToFile(const Node& node, int width, int height, const std::string& pa
     Renderer& renderer = Renderer::current();
     const Transform upsideDown{1, 0, 0, -1, 0, static_cast<float>(height)};
     Image image = renderer.drawOffscreen(width, height, [&] { node.visit(renderer, upsideDown); });
-    const bool saved = image.savePng(path);
-    if (saved) textures::adopt(path, std::move(image));
-    postToMainThread(std::bind_front(std::move(callback), saved));
+    pngFiles::save(path, std::move(image), std::move(callback));
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/platform/MainThread.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Scroller.h"
 
@@ -38,9 +37,7 @@ void Director::stopAnimation() {
     touches_.cancel();
 }
 
-void Director::captureScreen(const std::string& fileName, CaptureCallback callback) {
-    captures_.emplace_back(files::writablePath() + fileName, std::move(callback));
-}
+void Director::captureScreen(CaptureCallback callback) { captures_.push_back(std::move(callback)); }
 
 template <class Wanted>
 void Director::collect(Node& node, Wanted wanted, Node::Children& found) {
@@ -81,11 +78,12 @@ void Director::draw(Renderer& renderer) {
 }
 
 void Director::finishCaptures(Renderer& renderer) {
-    const Image picture = renderer.readPixels(view_->frame);
-    for (auto& [path, callback] : std::exchange(captures_, {})) {
-        const bool saved = picture.savePng(path);
-        if (saved) textures::adopt(path, picture);
-        postToMainThread(std::bind_front(std::move(callback), saved, path));
+    Image picture = renderer.readPixels(view_->frame);
+    std::vector<CaptureCallback> callbacks = std::exchange(captures_, {});
+    for (CaptureCallback& callback : callbacks) {
+        Image own = &callback == &callbacks.back() ? std::move(picture) : picture;
+        postToMainThread(
+            [callback = std::move(callback), own = std::move(own)]() mutable { callback(std::move(own)); });
     }
 }
 

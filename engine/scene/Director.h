@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/render/Image.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -17,7 +18,8 @@ struct View {
 /// Runs the scenes. A host gives it a view, then calls `step` and `draw` once a frame and passes input on.
 class Director {
 public:
-    using CaptureCallback = std::function<void(bool saved, const std::string& path)>;
+    /// Without pixels when the frame could not be read.
+    using CaptureCallback = std::function<void(Image picture)>;
 
     static Director& instance();
 
@@ -52,9 +54,8 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    /// Saves the next drawn frame as a PNG in the writable directory. A sprite then shows the file without
-    /// reading it.
-    void captureScreen(const std::string& fileName, CaptureCallback callback);
+    /// Hands over the pixels of the next drawn frame, without the overlay, on the main thread.
+    void captureScreen(CaptureCallback callback);
     bool isCapturePending() const { return !captures_.empty(); }
 
     // For the host.
@@ -90,7 +91,7 @@ private:
     RefPtr<Node> overlay_;
     Node::Children removed_;
     TouchDispatcher touches_;
-    std::vector<std::pair<std::string, CaptureCallback>> captures_;
+    std::vector<CaptureCallback> captures_;
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool paused_ = false;

@@ -60,9 +60,10 @@ TEST_F(Drawing, TextWrapsAlignsAndTakesItsTint) {
 TEST_F(Drawing, CapturesLeaveOutTheOverlayAndCanBeCropped) {
     place(Sprite::create("res/flag.png"), {50, 1116});
     director.overlay().addChild(ColorLayer::create({}, 255));
-    director.captureScreen("shot.png", [&](bool saved, const std::string& file) {
-        ASSERT_TRUE(saved);
-        const auto shot = Sprite::create(file);
+    director.captureScreen([&](Image picture) {
+        ASSERT_EQ(picture.width, 640);
+        textures::adopt(path("shot.png"), std::move(picture));
+        const auto shot = Sprite::create(path("shot.png"));
         shot->setTextureRect({40, 30, 20, 20});
         shot->setAnchor({0, 0});
         renderToFile(*shot, 20, 20, path("crop.png"),

@@ -9,6 +9,7 @@
 #include "engine/platform/Chance.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/PngFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -86,6 +87,8 @@ void Host::stepFrames(int count) {
         time_ += 1.0 / kFramesPerSecond;
         Director::instance().step(1.0f / kFramesPerSecond);
         if (Director::instance().isCapturePending() && Director::instance().isAnimating()) draw();
+        // As fast as a frame, so that what a test sees does not depend on the machine.
+        pngFiles::finish();
     }
 }
 

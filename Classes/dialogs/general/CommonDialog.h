@@ -8,6 +8,7 @@
 namespace message {
 
 inline constexpr char kScreenShotSave[] = "screenShotSave";
+inline constexpr char kScreenShotSaveFailed[] = "screenShotSaveFailed";
 inline constexpr char kShopHave[] = "shopHave";
 inline constexpr char kShopShortage[] = "shopShortage";
 inline constexpr char kShopShortagePoint[] = "shopShortagePoint";

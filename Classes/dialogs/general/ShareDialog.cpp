@@ -5,6 +5,7 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/CommonDialog.h"
+#include "engine/render/PngFiles.h"
 #include "engine/scene/Notifications.h"
 
 using namespace engine;
@@ -62,8 +63,14 @@ void ShareDialog::onButton(Button& sender) {
 
     const Service& service = *std::ranges::find(kServices, sender.name(), &Service::button);
     log("%s", service.logLine);
-    // The notice has no close button, and only a share sheet that opened will report its end.
-    if (!Ext::SnsShare::showShareDialog(Common::getShareText(Common::kShareTemplate), service.target))
-        savingNotice->hide();
+    // A newer capture may still be on its way to the file: the share sheet gets the picture whole, or
+    // nothing.
+    pngFiles::whenWritten(Common::screenShotPath(), [savingNotice, &service](bool saved) {
+        // The notice has no close button, and only a share sheet that opened will report its end.
+        if (saved &&
+            Ext::SnsShare::showShareDialog(Common::getShareText(Common::kShareTemplate), service.target))
+            return;
+        if (savingNotice->parent()) savingNotice->hide();
+    });
     Sounds::playSE(sound::kConfirm);
 }

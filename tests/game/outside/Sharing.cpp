@@ -9,10 +9,13 @@
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/SmallDisk.h"
 
 using namespace engine;
 using namespace common;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -87,40 +90,33 @@ TEST_F(Sharing, NoticeStaysUntilTheShareSheetReportsOrCannotOpen) {
     EXPECT_TRUE(player.sees<ShareDialog>());
 }
 
-TEST_F(Sharing, FailureAtAnyStepClosesTheDialogsAndBringsTheControlsBack) {
+TEST_F(Sharing, FullDiskIsToldSharesNothingAndLeavesNothingStuckUntilThereIsRoom) {
+    host.quit();
+    support::SmallDisk disk(host.writableDir(), 4 << 20);
+    host.boot();
     startGame();
-    const std::string path = Common::screenShotPath();
-    const auto blockFile = [&] {
-        std::filesystem::remove(path);
-        std::filesystem::create_directories(path + "/in-the-way");
-    };
-    const auto expectRecovery = [&](const char* step) {
-        SCOPED_TRACE(step);
-        const int& resumes = countPosts(notice::kCharacterAnimeResume);
-        const int before = resumes;
-        player.wait(0.1s);
-        EXPECT_FALSE(player.sees<ModalLayer>());
-        EXPECT_TRUE(seesAllControls());
-        EXPECT_EQ(resumes, before + 1);
-        std::filesystem::remove_all(path);
-        errors.clear();
-    };
-
-    blockFile();
+    disk.fill();
     player.tap("btnShare");
-    expectRecovery("the capture cannot be written");
+    player.wait(0.5s);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("screenshot.png: cannot be written: No space left")));
+    ASSERT_TRUE(player.sees<CommonDialog>());
+    EXPECT_EQ(player.find<CommonDialog>().key(), message::kScreenShotSaveFailed);
+    EXPECT_FALSE(player.sees<ShareDialog>());
+    EXPECT_TRUE(seesAllControls());
+    host.saveScreen("CommonDialog-screenShotSaveFailed");
+    const int& resumes = countPosts(notice::kCharacterAnimeResume);
+    player.tap("btnCenter");
+    EXPECT_FALSE(player.sees<ModalLayer>());
+    EXPECT_EQ(resumes, 1);  // the cats move again
+    EXPECT_THAT(java.callsOf("showShareDialog"), IsEmpty());
+    for (const auto& file : std::filesystem::directory_iterator(host.writableDir()))
+        EXPECT_NE(file.path().extension(), ".tmp");
 
-    player.tap("btnShare");
-    files::write(path, "no picture");
-    textures::forget(path);  // as a purge before the crop would, so that the file must be read
-    expectRecovery("the capture cannot be read");
-
-    scene().observe(notice::kScreenShotFinish, [&](Ref*) {
-        textures::get(path)->load();
-        blockFile();
-    });
-    player.tap("btnShare");
-    expectRecovery("the cropped picture cannot be written");
+    disk.makeRoom();
+    openPreview();
+    player.tap("btnLine");
+    EXPECT_EQ(java.callsOf("showShareDialog").size(), 1);
+    EXPECT_EQ(Image::load(Common::screenShotPath()).height, 870);
 }
 
 TEST_F(Sharing, AnotherDialogOrANewSceneDuringTheCaptureLeavesNothingStuck) {
@@ -144,7 +140,7 @@ TEST_F(Sharing, PlainCaptureGoesUncroppedToTheSavedTarget) {
     startGame();
     saved::kScreenshotPlatform.set(2);
     Common::saveScreenShot(0);
-    host.stepFrames(2);
+    host.stepFrames(3);
     EXPECT_THAT(java.callsOf("showShareDialog"), ElementsAre(ElementsAre(testing::_, "line.android")));
     EXPECT_EQ(Image::load(Common::screenShotPath()).height, 1136);
 }
