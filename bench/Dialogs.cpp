@@ -63,12 +63,20 @@ ItemCategory largestCategory() {
 void measureOpening(benchmark::State& state, const DialogCase& dialog) {
     Game game;
     game.installPackages(Common::checkDownloadFile(dialog.catId));
-    const auto open = [&] { return milliseconds([&] { dialog.open(game); }); };
+    // The time of the main thread: while a file is written elsewhere it would draw other frames.
+    double waited = 0;
+    const auto open = [&] {
+        const support::Seconds before = game.host.writeWaits();
+        const double wall = milliseconds([&] { dialog.open(game); });
+        waited = std::chrono::duration<double, std::milli>(game.host.writeWaits() - before).count();
+        return wall - waited;
+    };
     rasteriser::without([&] { game.start(dialog.stageNo); });
     game.host.draw();  // A screenshot needs something to be on the screen.
     rasteriser::without([&] {
         game.rest();
         report(Row::FirstOpening, state.counters["first"] = open(), dialog.name);
+        state.counters["firstWaited"] = waited;
         const double later = medianOf(state, [&] {
             game.closeDialogs();
             return open();

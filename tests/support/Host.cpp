@@ -87,8 +87,10 @@ void Host::stepFrames(int count) {
         time_ += 1.0 / kFramesPerSecond;
         Director::instance().step(1.0f / kFramesPerSecond);
         if (Director::instance().isCapturePending() && Director::instance().isAnimating()) draw();
-        // As fast as a frame, so that what a test sees does not depend on the machine.
+        // Within the frame, so that what a test sees does not depend on the machine.
+        const auto waitStart = std::chrono::steady_clock::now();
         pngFiles::finish();
+        writeWaits_ += std::chrono::steady_clock::now() - waitStart;
     }
 }
 

@@ -39,7 +39,10 @@ public:
     void setFrameSize(int width, int height);
     const std::string& writableDir() const { return writableDir_; }
 
+    /// A picture being written away from the main thread is done within the frame in which it was asked for.
     void stepFrames(int count);
+    /// How long frames have waited for that, which a game would spend drawing other frames.
+    Seconds writeWaits() const { return writeWaits_; }
     void step(Seconds time);
     /// Steps until every HTTP request has had its callback.
     void finishRequests();
@@ -69,6 +72,7 @@ private:
     int height_ = 1136;
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<engine::Application> application_;
+    Seconds writeWaits_{};
 
     double time_ = static_cast<double>(timeOf(2026, 12, 20));
     std::deque<std::uint32_t> scripted_;

@@ -103,8 +103,7 @@ TEST_F(StatusLayer, ScreenshotHidesTheControlsAndThePawsUntilItIsSaved) {
         return player.sees("btnMenu") + player.sees("imgZoomButtonBg") + player.sees<MainCharaButton>();
     };
     EXPECT_EQ(controlsSeen(), 0);
-    notifications::post(notice::kScreenShotFinish);
-    notifications::post(notice::kScreenShotTrimmingFinish);
+    player.waitUntil([&] { return player.sees("imgCapture"); }, 1s);
     EXPECT_EQ(controlsSeen(), 3);
 }
 
