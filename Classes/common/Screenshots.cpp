@@ -50,9 +50,9 @@ void Common::saveScreenShots() {
     capture([](Image picture) {
         notifications::post(notice::kScreenShotFinish);
         if (picture.pixels.empty()) return finishTrimming(false);
+        CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
         // Kept in memory for the crop, which takes its place in the file: one write rather than two.
         textures::adopt(screenShotPath(), std::move(picture));
-        CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
         screenShotTrimming();
     });
 }
