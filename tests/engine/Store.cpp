@@ -1,8 +1,6 @@
 #include "engine/storage/Store.h"
 
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +8,10 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/storage/Files.h"
 #include "tests/engine/Sandbox.h"
+#include "tests/support/SmallDisk.h"
 
 using namespace engine;
 using namespace testing;
@@ -116,12 +114,9 @@ TEST_F(Save, AFailedWriteSpoilsNothingAndIsMadeUpFor) {
 }
 
 TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
-    // A real disk that fills: a small memory file system, seen only by this process.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "mounting needs the right to make a mount namespace: " << std::strerror(errno);
     const std::string disk = files::writablePath() + "disk";
     std::filesystem::create_directory(disk);
-    ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m"), 0) << std::strerror(errno);
+    support::SmallDisk small(disk, 2 << 20);
     Store& store = Store::instance();
     ASSERT_EQ(store.open(disk + "/save.db"), Opened);
     int told = 0;
@@ -134,13 +129,7 @@ TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
         });
     };
     input(1);
-    const std::string ballast = disk + "/ballast";
-    {
-        std::ofstream fill(ballast, std::ios::binary);
-        const std::string block(4096, 'x');
-        while (fill.write(block.data(), block.size())) {
-        }
-    }
+    small.fill();
     input(2);
     input(3);
     EXPECT_EQ(told, 1);
@@ -148,7 +137,7 @@ TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("save.db"), HasSubstr("full"))));
     EXPECT_EQ(store.getInt("money"), 3) << "the game goes on from memory";
 
-    std::filesystem::remove(ballast);
+    small.makeRoom();
     StoreInput::handle([&] { store.setInt("points", 1); });
     EXPECT_TRUE(store.isWriting());
     store.close();
@@ -157,7 +146,6 @@ TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
     EXPECT_EQ(store.getString("bought"), "3");
     EXPECT_EQ(store.getInt("points"), 1);
     store.close();
-    umount(disk.c_str());
 }
 
 TEST_F(Save, EveryDamagedFileIsKeptBesideANewOne) {

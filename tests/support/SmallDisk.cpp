@@ -1,7 +1,9 @@
 #include "tests/support/SmallDisk.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,10 +32,17 @@ SmallDisk::SmallDisk(std::string directory, std::size_t bytes)
 
 SmallDisk::~SmallDisk() { umount2(directory_.c_str(), MNT_DETACH); }
 
-void SmallDisk::fill() {
+void SmallDisk::fill(std::size_t leaving) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(filler_.c_str(), "ab"),
                                                                std::fclose);
     check(file != nullptr, "fopen");
+    if (leaving > 0) {
+        struct statvfs disk {};
+        check(statvfs(directory_.c_str(), &disk) == 0, "statvfs");
+        const auto free = static_cast<off_t>(disk.f_bavail * disk.f_frsize);
+        check(posix_fallocate(fileno(file.get()), 0, free - static_cast<off_t>(leaving)) == 0, "fallocate");
+        return;
+    }
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
     // Down to single bytes, so that not even the end of a page is left.
     for (std::size_t block = 1 << 16; block > 0; block /= 2) {

@@ -13,8 +13,8 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk();
 
-    /// Writes a file until there is no room left for another byte.
-    void fill();
+    /// Writes a file until there is no room left for another byte, or only that many bytes.
+    void fill(std::size_t leaving = 0);
     /// Removes that file.
     void makeRoom();
 

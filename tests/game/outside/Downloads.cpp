@@ -1,7 +1,4 @@
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -18,6 +15,7 @@
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/bake/output/Archive.h"
 
 using namespace engine;
@@ -285,27 +283,17 @@ TEST_F(Downloads, AFullDiskIsToldAndKeepsNothingUntilThereIsRoom) {
         SCOPED_TRACE(room);
         host.quit();
         expectChildSucceeded(startChild([&] {
-            // A disk of its own, in a view of the file systems that only this process has.
-            ASSERT_EQ(unshare(CLONE_NEWNS), 0) << std::strerror(errno);
-            ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
-            const std::string dir = host.writableDir();
-            ASSERT_EQ(mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+            support::SmallDisk disk(host.writableDir(), 64 << 20);
             host.boot();
             unlockCat(19);
             startGame();
-
-            const std::string filler = dir + "/filler";
-            struct statvfs disk {};
-            statvfs(dir.c_str(), &disk);
-            const int file = ::open(filler.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-            ASSERT_EQ(posix_fallocate(file, 0, static_cast<off_t>(disk.f_bavail * disk.f_frsize - room)), 0);
-            close(file);
+            disk.fill(room);
             EXPECT_EQ(failureOfDownload(), kNotStored);
             EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("No space left on device")));
             EXPECT_THAT(remains(), testing::IsEmpty());
             EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
 
-            files::remove(filler);
+            disk.makeRoom();
             open({2});
             host.finishRequests();
             EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadSuccess);
