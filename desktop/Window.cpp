@@ -3,6 +3,7 @@
 #include "Classes/common/GameTypes.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <stdexcept>
 
@@ -46,6 +47,32 @@ Size fittingSize() {
         .size();
 }
 
+/// Whether GL fills the pixels on the processor, as Mesa's software drivers do.
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const std::string_view driver = reinterpret_cast<const char*>(name);
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe") ||
+           driver.starts_with("Software Rasterizer");
+}
+
+/// SDL's first choice, GL, unless GL is done in software: SDL's own blitter then costs a third as much of
+/// the processor, and draws what the software renderer of the tests draws. A driver named in SDL's hint is
+/// kept, so that each can be tried.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isSoftwareGl(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+}
+
 }  // namespace
 
 Window::Window(const ContextAttributes& attributes, Display display)
@@ -61,8 +88,7 @@ Window::Window(const ContextAttributes& attributes, Display display)
     }
     if (!window_) fail("Cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 160, 284);
-    sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    sdl_.reset(createRenderer(window_.get()));
     if (!sdl_) fail("Cannot draw in the window");
     renderer_.emplace(sdl_.get());
 }
