@@ -4,6 +4,7 @@
 
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -57,15 +58,35 @@ SDL_Texture* Renderer::upload(const Image& image, Rect part) {
     return texture;
 }
 
-void Renderer::clear() {
+void Renderer::beginFrame() { mustClear_ = true; }
+
+void Renderer::endFrame() { prepare(); }
+
+void Renderer::prepare(const SDL_FRect* opaque) {
+    if (!std::exchange(mustClear_, false) || (opaque && coversScreen(*opaque))) return;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+}
+
+bool Renderer::coversScreen(const SDL_FRect& area) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRenderTarget(sdl_) || SDL_GetRendererOutputSize(sdl_, &width, &height) != 0) return false;
+    const auto covers = [&](float left, float top, float right, float bottom) {
+        return left <= 0 && top <= 0 && right >= static_cast<float>(width) &&
+               bottom >= static_cast<float>(height);
+    };
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width, height} : snapped(clips_.back());
+    return covers(area.x, area.y, area.x + area.w, area.y + area.h) &&
+           covers(float(clip.x), float(clip.y), float(clip.x + clip.w), float(clip.y + clip.h));
 }
 
 void Renderer::fill(Rect area, Color color, float alpha) {
     if (!clips_.empty()) area = overlap(area, clips_.back());
     if (isEmpty(area)) return;
     const SDL_Rect pixels = snapped(area);
+    const SDL_FRect covered{float(pixels.x), float(pixels.y), float(pixels.w), float(pixels.h)};
+    prepare(toByte(alpha) == 255 ? &covered : nullptr);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, toByte(alpha));
     SDL_RenderFillRect(sdl_, &pixels);
 }
@@ -103,6 +124,7 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
         const SDL_Rect whole = snapped(area);
         to = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
     }
+    prepare(covers ? &to : nullptr);
     const SDL_Rect from = snapped({shown.x - content.x, shown.y - content.y, shown.width, shown.height});
     SDL_RenderCopyExF(sdl_, uploaded, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -128,6 +150,7 @@ void Renderer::applyClip() {
 }
 
 Image Renderer::readPixels(Rect area) {
+    prepare();
     const SDL_Rect from = snapped(area);
     Image image{from.w, from.h, std::vector<std::uint32_t>(static_cast<std::size_t>(from.w * from.h))};
     const bool read =
@@ -136,6 +159,7 @@ Image Renderer::readPixels(Rect area) {
 }
 
 Image Renderer::drawOffscreen(int width, int height, const std::function<void()>& paint) {
+    prepare();  // The screen's clearing must not wait for what is drawn off it.
     SDL_Texture* surface =
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!surface) return {};

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -23,7 +24,11 @@ public:
     /// A copy of that part of the image to draw from; null when there can be none.
     SDL_Texture* upload(const Image& image, Rect part);
 
-    void clear();
+    /// Starts a frame on the screen, which is black wherever nothing is drawn on it. The clearing waits for
+    /// the first thing drawn, and is left out when that covers the whole screen and lets nothing through.
+    void beginFrame();
+    /// Clears the screen if nothing has yet.
+    void endFrame();
     void fill(Rect area, Color color, float alpha);
     /// Draws the `source` pixels of a texture over `quad`, a rectangle of a node's space.
     void drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
@@ -40,10 +45,14 @@ public:
 
 private:
     bool isClippedAway(Rect area) const;
+    /// Before anything is drawn: clears the screen if the frame has yet to, unless `opaque` covers it.
+    void prepare(const SDL_FRect* opaque = nullptr);
+    bool coversScreen(const SDL_FRect& area) const;
     void applyClip();
 
     SDL_Renderer* sdl_;
     bool software_ = false;
+    bool mustClear_ = false;
     std::vector<Rect> clips_;
 };
 

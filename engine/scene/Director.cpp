@@ -68,12 +68,13 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
-    renderer.clear();
+    renderer.beginFrame();
     renderer.pushClip(view_.value().frame);
     if (scene_) scene_->visit(renderer, toPixels());
     if (isCapturePending()) finishCaptures(renderer);
     if (overlay_) overlay_->visit(renderer, toPixels());
     renderer.popClip();
+    renderer.endFrame();
     textures::endFrame();
 }
 

@@ -57,6 +57,31 @@ TEST_F(Drawing, TextWrapsAlignsAndTakesItsTint) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("U+FFFD"), HasSubstr("U+72D7")));
 }
 
+/// A picture that covers the whole screen spares it the clearing, but only while it covers it all, and only
+/// while nothing of the last frame can show through it.
+TEST_F(Drawing, TheScreenIsBlackWhereverNothingCoversItInThisFrame) {
+    writePicture("res/backdrop.png", 660, 1160, kRed, kGreen);
+    auto& backdrop = place(Sprite::create("res/backdrop.png"), {320, 568});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             backdrop.setPosition({360, 568});
+         }},
+        {"turned", [&] { backdrop.setRotation(20); }},
+        {"faded", [&] { backdrop.setOpacity(128); }},
+        {"hidden", [&] { backdrop.setVisible(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        backdrop.setPosition({320, 568});
+        backdrop.setRotation(0);
+        backdrop.setOpacity(255);
+        backdrop.setVisible(true);
+        ASSERT_EQ(colorAt(5, 5), kRed);
+        make();
+        EXPECT_LE(colorAt(5, 5) >> 16 & 0xff, 130) << change;
+    }
+}
+
 TEST_F(Drawing, CapturesLeaveOutTheOverlayAndCanBeCropped) {
     place(Sprite::create("res/flag.png"), {50, 1116});
     director.overlay().addChild(ColorLayer::create({}, 255));
