@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -15,10 +16,14 @@
 
 namespace bench {
 
-Process::Process(const std::string& program, const std::string& dataHome) {
+Process::Process(const std::string& program, const std::string& dataHome,
+                 const std::vector<std::string>& environment, const std::vector<std::string>& preloads) {
+    std::string preload = "LD_PRELOAD=" MOSSBELL_FRAME_PROBE;
+    for (const std::string& library : preloads) preload += ":" + library;
     // The dummy device is silent, but the mixer works for it as for any other.
-    std::vector<std::string> words{"env", "LD_PRELOAD=" MOSSBELL_FRAME_PROBE, "SDL_AUDIODRIVER=dummy",
-                                   "XDG_DATA_HOME=" + dataHome, program};
+    std::vector<std::string> words{"env", preload, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -56,6 +61,14 @@ Process::Activity Process::watch(double seconds) {
     const double passed =
         milliseconds([&] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }) / 1000;
     return {takeFrames() / passed, (processorSeconds() - before) / passed * 100};
+}
+
+double Process::residentMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string word; status >> word && word != "VmRSS:";) continue;
+    double kibibytes = 0;
+    if (!(status >> kibibytes)) throw std::runtime_error("the program has ended");
+    return kibibytes * 1024 / 1e6;
 }
 
 int Process::takeFrames() {

@@ -3,13 +3,16 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
 /// A program with a window on the display, whose frames are counted. It is killed when this ends.
 class Process {
 public:
-    Process(const std::string& program, const std::string& dataHome);
+    /// `environment` holds further NAME=value words, and `preloads` further libraries to load into it.
+    Process(const std::string& program, const std::string& dataHome,
+            const std::vector<std::string>& environment = {}, const std::vector<std::string>& preloads = {});
     Process(const Process&) = delete;
     ~Process();
 
@@ -24,6 +27,8 @@ public:
     };
     /// Watches it for that long.
     Activity watch(double seconds);
+    /// What it has in memory now, as the system counts it.
+    double residentMegabytes() const;
 
 private:
     int takeFrames();

@@ -23,14 +23,14 @@ struct Heading {
 };
 
 constexpr Heading kHeadings[] = {
-    {Row::Frame, "a frame of a full stage, against bare SDL", "x", 2, 1.15},
+    {Row::Frame, "a frame of a full stage, against bare SDL", "x", 2, 1.05},
     {Row::FrameWithoutDrawing, "the same frame without drawing", "ms", 3, 0.1},
     {Row::PawTap, "a tap on a paw, saved", "ms", 3, 0.5},
     {Row::CatTap, "a tap on a cat, saved", "ms", 3, 0.5},
     {Row::FirstOpening, "opening a dialog, the first time *", "ms", 1, 100},
     {Row::LaterOpening, "opening a dialog, after that *", "ms", 1, 16},
     {Row::Stage, "building a stage with its ten cats *", "ms", 1, 150},
-    {Row::Launch, "launch to first frame, beyond a bare window", "ms", 0, 150},
+    {Row::Launch, "launch to first frame, beyond a bare window", "ms", 0, 60},
     {Row::Memory, "memory after every screen", "MB", 0, 200},
     {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
     {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
@@ -39,6 +39,8 @@ constexpr Heading kHeadings[] = {
     {Row::PeakMemory, "memory at its highest in all those rounds", "MB", 0, kNoTarget},
     {Row::FrameRate, "the window on a full stage", "frames/s", 1, kNoTarget},
     {Row::Playing, "its cost", "% of a core", 0, kNoTarget},
+    {Row::RendererCost, "a frame's cost against the cheapest renderer", "x", 2, 1.2},
+    {Row::PlayedMemory, "memory in the window after 10 minutes of play", "MB", 0, 180},
 };
 
 /// By row: the figures with their cases, worst first.

@@ -26,6 +26,8 @@ enum class Row {
     PeakMemory,
     FrameRate,
     Playing,
+    RendererCost,
+    PlayedMemory,
 };
 
 /// Enters a figure in the row's unit. Of several, the table shows the worst and names its case.

@@ -1,4 +1,8 @@
+#include <SDL.h>
+
 #include <filesystem>
+#include <limits>
+#include <map>
 
 #include "bench/Game.h"
 #include "bench/Process.h"
@@ -6,6 +10,8 @@
 
 namespace bench {
 namespace {
+
+constexpr double kLoadingSeconds = 3;
 
 bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -37,7 +43,6 @@ void measureLaunch(benchmark::State& state) {
 }
 
 void measureIdling(benchmark::State& state) {
-    constexpr double kLoadingSeconds = 3;
     Game game;
     Process process(MOSSBELL_GAME, handOverSave(game));
     process.awaitFrame();
@@ -57,16 +62,86 @@ void measureIdling(benchmark::State& state) {
     report(Row::Minimised, minimised.percentOfCore);
 }
 
+/// The renderers that SDL offers on this machine, by the names that its hint takes.
+std::vector<std::string> renderDrivers() {
+    std::vector<std::string> names;
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(index, &info) == 0) names.emplace_back(info.name);
+    }
+    return names;
+}
+
+/// The processor's milliseconds a frame on a full stage, once it has loaded. By the frame, since a renderer
+/// that cannot keep up draws fewer.
+double costOfFrame(const std::string& dataHome, const std::vector<std::string>& environment) {
+    Process process(MOSSBELL_GAME, dataHome, environment);
+    process.awaitFrame();
+    process.watch(kLoadingSeconds);
+    const Process::Activity playing = process.watch(2);
+    return playing.percentOfCore * 10 / playing.framesPerSecond;
+}
+
+/// The game's own choice of renderer against each that SDL's hint can force. They take turns, so that all
+/// meet the same load of the machine.
+void measureRenderers(benchmark::State& state) {
+    Game game;
+    const std::string dataHome = handOverSave(game);
+    std::map<std::string, std::vector<double>> costs;
+    medianOf(state, [&] {
+        return milliseconds([&] {
+            costs["own"].push_back(costOfFrame(dataHome, {}));
+            for (const std::string& name : renderDrivers())
+                costs[name].push_back(costOfFrame(dataHome, {"SDL_RENDER_DRIVER=" + name}));
+        });
+    });
+    double cheapest = std::numeric_limits<double>::infinity();
+    for (const auto& [name, samples] : costs) {
+        state.counters[name] = median(samples);
+        if (name != "own") cheapest = std::min(cheapest, median(samples));
+    }
+    report(Row::RendererCost, median(costs["own"]) / cheapest);
+}
+
+/// Ten minutes by the game's clock of a player who does anything at all, in the window. That clock runs four
+/// times as fast as the wall's, and a frame's step grows with it, up to the longest that the main loop takes.
+void measurePlaying(benchmark::State& state) {
+    constexpr double kSpeed = 4;
+    constexpr double kGameSeconds = 600;
+    Game game;
+    // With no programs to be found, the links that it follows open nothing.
+    Process process(MOSSBELL_GAME, handOverSave(game), {"FAKETIME=+0 x4", "PATH=/nonexistent"},
+                    {MOSSBELL_FASTER_CLOCK, MOSSBELL_RANDOM_FINGERS});
+    process.awaitFrame();
+    Process::Activity played{};
+    medianOf(state, [&] {
+        played = process.watch(kGameSeconds / kSpeed);
+        return kGameSeconds / kSpeed * 1000;
+    });
+    state.counters["frames/s"] = played.framesPerSecond;
+    // Frames at under 40 a second each step less than their share of the faster time.
+    state.counters["game minutes"] =
+        std::min(kSpeed, played.framesPerSecond / 10) * kGameSeconds / kSpeed / 60;
+    report(Row::PlayedMemory, process.residentMegabytes());
+}
+
 }  // namespace
 
 void addWindowBenchmarks() {
     if (!hasDisplay()) {
-        for (const Row row : {Row::Launch, Row::Minimised, Row::FrameRate, Row::Playing})
+        for (const Row row : {Row::Launch, Row::Minimised, Row::FrameRate, Row::Playing, Row::RendererCost,
+                              Row::PlayedMemory})
             excuse(row, "no display");
         return;
     }
     add("Window/launch", 5, measureLaunch);
     add("Window/idling", 1, measureIdling);
+    add("Window/renderers", 3, measureRenderers);
+    if (*MOSSBELL_FASTER_CLOCK) {
+        add("Window/playing", 1, measurePlaying);
+    } else {
+        excuse(Row::PlayedMemory, "no libfaketime to run the clock faster");
+    }
 }
 
 }  // namespace bench
