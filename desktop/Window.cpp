@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 using namespace engine;
@@ -61,16 +62,37 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
            driver.starts_with("Software Rasterizer");
 }
 
+/// Whether GL may have a graphics card to draw with: not without a render node, and then its driver, with
+/// 60 MB of compiler for its shaders, is never loaded. A driver named in SDL's hint is tried whatever the
+/// machine, so that each can be compared.
+bool mayUseGl() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (node.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
+/// SDL's own blitter, whose pixels the display shows as they are rather than through GL.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 /// SDL's first choice, GL, unless GL is done in software: SDL's own blitter then costs a third as much of
 /// the processor, and draws what the software renderer of the tests draws. A driver named in SDL's hint is
-/// kept, so that each can be tried.
-SDL_Renderer* createRenderer(SDL_Window* window) {
+/// kept.
+SDL_Renderer* createRenderer(SDL_Window* window, bool gl) {
+    if (!gl) {
+        if (SDL_Renderer* software = createSoftwareRenderer(window)) return software;
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isSoftwareGl(renderer)) return renderer;
+    if (!gl || !renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isSoftwareGl(renderer)) return renderer;
     SDL_DestroyRenderer(renderer);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* software = createSoftwareRenderer(window);
+    return software ? software : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
 }
 
 }  // namespace
@@ -79,8 +101,9 @@ Window::Window(const ContextAttributes& attributes, Display display)
     : window_(nullptr, SDL_DestroyWindow), sdl_(nullptr, SDL_DestroyRenderer) {
     startVideo(attributes, display);
     const Size size = fittingSize();
+    const bool gl = mayUseGl();
     // Asking for OpenGL at once spares the renderer from making the window a second time.
-    for (const Uint32 surface : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    for (const Uint32 surface : {gl ? Uint32{SDL_WINDOW_OPENGL} : Uint32{0}, Uint32{0}}) {
         if (window_) break;
         window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.width), static_cast<int>(size.height),
@@ -88,7 +111,7 @@ Window::Window(const ContextAttributes& attributes, Display display)
     }
     if (!window_) fail("Cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 160, 284);
-    sdl_.reset(createRenderer(window_.get()));
+    sdl_.reset(createRenderer(window_.get(), gl));
     if (!sdl_) fail("Cannot draw in the window");
     renderer_.emplace(sdl_.get());
 }
