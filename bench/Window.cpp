@@ -26,19 +26,24 @@ std::string handOverSave(Game& game) {
     return game.host.writableDir();
 }
 
-double timeToFirstFrame(const std::string& program, const std::string& dataHome) {
+double timeToFirstFrame(const std::string& program, const std::string& dataHome,
+                        const std::vector<std::string>& environment = {}) {
     std::optional<Process> process;
-    return milliseconds([&] { process.emplace(program, dataHome).awaitFrame(); });
+    return milliseconds([&] { process.emplace(program, dataHome, environment).awaitFrame(); });
 }
 
 void measureLaunch(benchmark::State& state) {
     Game game;
     const std::string dataHome = handOverSave(game);
     std::vector<double> bare;
+    std::vector<double> bareGl;
     const double launch = medianOf(state, [&] {
         bare.push_back(timeToFirstFrame(MOSSBELL_BARE_WINDOW, dataHome));
+        // Beside it, for comparison, the one through GL that the game used to open everywhere.
+        bareGl.push_back(timeToFirstFrame(MOSSBELL_BARE_WINDOW, dataHome, {"SDL_RENDER_DRIVER=opengl"}));
         return timeToFirstFrame(MOSSBELL_GAME, dataHome);
     });
+    state.counters["bare GL"] = median(bareGl);
     report(Row::Launch, launch - (state.counters["bare"] = median(bare)));
 }
 

@@ -1,11 +1,11 @@
 #include "desktop/Window.h"
 
 #include "Classes/common/GameTypes.h"
+#include "desktop/WindowGl.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 using namespace engine;
@@ -60,18 +60,6 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
     const std::string_view driver = reinterpret_cast<const char*>(name);
     return driver.starts_with("llvmpipe") || driver.starts_with("softpipe") ||
            driver.starts_with("Software Rasterizer");
-}
-
-/// Whether GL may have a graphics card to draw with: not without a render node, and then its driver, with
-/// 60 MB of compiler for its shaders, is never loaded. A driver named in SDL's hint is tried whatever the
-/// machine, so that each can be compared.
-bool mayUseGl() {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
-    std::error_code error;
-    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
-        if (node.path().filename().string().starts_with("renderD")) return true;
-    }
-    return false;
 }
 
 /// SDL's own blitter, whose pixels the display shows as they are rather than through GL.
