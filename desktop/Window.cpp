@@ -68,9 +68,9 @@ SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-/// SDL's first choice, GL, unless GL is done in software: SDL's own blitter then costs a third as much of
-/// the processor, and draws what the software renderer of the tests draws. A driver named in SDL's hint is
-/// kept.
+/// SDL's first choice, GL, unless GL is done in software: SDL's own blitter then costs the processor a
+/// seventh as much on a full stage, and draws what the software renderer of the tests draws. A driver named
+/// in SDL's hint is kept.
 SDL_Renderer* createRenderer(SDL_Window* window, bool gl) {
     if (!gl) {
         if (SDL_Renderer* software = createSoftwareRenderer(window)) return software;
