@@ -16,45 +16,34 @@ using namespace common;
 
 namespace {
 
+/// How far the tutorial's arrows bob up and down.
+constexpr float kBob = 15;
+
 class Newcomer : public TutorialTest {
 protected:
+    /// What the pictures of the steps are called.
+    std::string pictures = "TutorialLayer-";
+
     /// The tip is on one and the same button all the way up and down.
     static void expectTipOnAButton(const Node& pointer, float bob) {
         const Vec2 tip = support::Player::middleOf(pointer) - Vec2{0, bob};
         const Node* target = Director::instance().swallowerAt(tip);
         EXPECT_TRUE(dynamic_cast<const Button*>(target));
-        for (const float y : {-15.0f, 15.0f})
+        for (const float y : {-kBob, kBob})
             EXPECT_EQ(Director::instance().swallowerAt(tip + Vec2{0, y}), target);
     }
 
-    /// Neither an arrow nor its words lie on any text of the topmost screen, or on a button but the one that
-    /// the arrow points at.
+    /// Neither an arrow nor its words lie, anywhere up or down, on any text of the topmost screen, or on a
+    /// button but the one that the arrow points at.
     void expectCoversNothingButItsTarget() const {
-        const Node& overlay = player.find<TutorialLayer>();
-        const auto dialogs = player.all<ModalLayer>();
-        const Node& top = dialogs.empty() ? static_cast<const Node&>(*Director::instance().runningScene())
-                                          : *dialogs.front();
-        const auto beneath = [&](const Node* node) {
-            return support::Player::liesIn(node, top) && !support::Player::liesIn(node, overlay);
-        };
+        const float bob = arrow()->parent()->position().y;
         for (const Node* pointer : {arrow(), arrow()->findChild(ArrowFollower::kSecondPart)}) {
             if (!pointer) continue;
             const Node* target = Director::instance().swallowerAt(support::Player::middleOf(*pointer));
             for (const Sprite* part : partsOf(*pointer)) {
-                const Quad shape = shapeOf(*part);
-                for (const Label* text : player.all<Label>()) {
-                    if (beneath(text) && overlaps(shape, boxOf(*text, text->textBox())))
-                        ADD_FAILURE() << pointer->name() << " covers the text " << text->text();
-                }
-                for (const Button* button : player.all<Button>()) {
-                    // Butterflies fly over everything, and a spacer is a place to tap that shows nothing.
-                    if (!beneath(button) || button == target || button->picture() == "res/spacer.png" ||
-                        dynamic_cast<const Butterfly*>(button))
-                        continue;
-                    if (overlaps(shape, boxOf(*button, Rect{0, 0, button->contentSize().width,
-                                                            button->contentSize().height})))
-                        ADD_FAILURE() << pointer->name() << " covers the button " << button->name() << " "
-                                      << button->contentSize().width << "x" << button->contentSize().height;
+                for (const float y : {-kBob, kBob}) {
+                    for (const std::string& what : coveredBy(shapeOf(*part, {0, y - bob}), target))
+                        ADD_FAILURE() << pointer->name() << " covers " << what << " at " << y;
                 }
             }
         }
@@ -98,7 +87,7 @@ private:
     void expectRefusal(std::string_view words) {
         player.wait(0.3s);
         EXPECT_TRUE(player.seesText(words));
-        host.saveScreen("TutorialLayer-refusal" + std::to_string(step()));
+        host.saveScreen(pictures + "refusal" + std::to_string(step()));
         expectCoversNothingButItsTarget();
         player.confirm();
     }
@@ -112,6 +101,33 @@ private:
         }
     }
 
+    /// The texts and the buttons of the topmost screen but the target that a picture of the overlay lies on.
+    std::vector<std::string> coveredBy(const Quad& shape, const Node* target) const {
+        const Node& overlay = player.find<TutorialLayer>();
+        const auto dialogs = player.all<ModalLayer>();
+        const Node& top = dialogs.empty() ? static_cast<const Node&>(*Director::instance().runningScene())
+                                          : *dialogs.front();
+        const auto beneath = [&](const Node* node) {
+            return support::Player::liesIn(node, top) && !support::Player::liesIn(node, overlay);
+        };
+        std::vector<std::string> covered;
+        for (const Label* text : player.all<Label>()) {
+            if (beneath(text) && overlaps(shape, boxOf(*text, text->textBox())))
+                covered.push_back("the text " + text->text());
+        }
+        for (const Button* button : player.all<Button>()) {
+            // Butterflies fly over everything, and a spacer is a place to tap that shows nothing.
+            if (!beneath(button) || button == target || button->picture() == "res/spacer.png" ||
+                dynamic_cast<const Butterfly*>(button))
+                continue;
+            const Size size = button->contentSize();
+            if (overlaps(shape, boxOf(*button, Rect{0, 0, size.width, size.height})))
+                covered.push_back("the button " + button->name() + " " + std::to_string(int(size.width)) +
+                                  "x" + std::to_string(int(size.height)));
+        }
+        return covered;
+    }
+
     /// The pictures of the pointer that are on screen, without those of a second pointer in it.
     static std::vector<const Sprite*> partsOf(const Node& pointer) {
         std::vector<const Sprite*> parts;
@@ -122,14 +138,15 @@ private:
         return parts;
     }
 
-    /// The corners of a picture on screen, within the transparent rim that pictures of this kind have.
-    static Quad shapeOf(const Sprite& part) {
+    /// The corners of a picture on screen, within the transparent rim that pictures of this kind have, when
+    /// it is moved by that much.
+    static Quad shapeOf(const Sprite& part, Vec2 shift) {
         constexpr float kRim = 8;
         const Size size = part.contentSize();
         const Transform toWorld = part.toWorld();
-        return {toWorld.apply({kRim, kRim}), toWorld.apply({size.width - kRim, kRim}),
-                toWorld.apply({size.width - kRim, size.height - kRim}),
-                toWorld.apply({kRim, size.height - kRim})};
+        return {toWorld.apply({kRim, kRim}) + shift, toWorld.apply({size.width - kRim, kRim}) + shift,
+                toWorld.apply({size.width - kRim, size.height - kRim}) + shift,
+                toWorld.apply({kRim, size.height - kRim}) + shift};
     }
 
     /// A part of a node on screen, cut to the lists that it lies in.
@@ -171,24 +188,25 @@ private:
     }
 };
 
-/// Steps whose arrows still lie on a neighbouring entry of their list or on a button beside their target.
-const std::set<int> kCrowded = {tutorial::kOpenFirstPage, tutorial::kCloseCloseUp,
-                                tutorial::kPickShopCategory, tutorial::kPickShopItem,
-                                tutorial::kPickMakeoverCategory};
+/// The screen that the layouts are drawn for, and a tall one, on which they keep to its top.
+class NewcomerOnScreen : public Newcomer, public testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_F(Newcomer, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTargetAndHidesNothing) {
-    const std::set<int> pictured = {0, 2, 7, 8, 12, 18, 31, 34, 35, 39, 41, 43, 47, 50};
+TEST_P(NewcomerOnScreen, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTargetAndHidesNothing) {
+    const auto [width, height] = GetParam();
+    if (height > 1136) pictures += "tall-";
+    const std::set<int> pictured = {0, 2, 7, 8, 9, 12, 18, 28, 31, 34, 35, 39, 41, 42, 43, 47, 50};
+    host.setFrameSize(width, height);
     player.relaunch();
     for (int no = 0; no < tutorial::kEnd; playUntil(++no)) {
         SCOPED_TRACE("step " + std::to_string(no));
         ASSERT_EQ(step(), no);
         player.wait(2.1s);
-        if (pictured.contains(no)) host.saveScreen("TutorialLayer-" + std::to_string(no));
+        if (pictured.contains(no)) host.saveScreen(pictures + std::to_string(no));
         if (!arrow()) {
             expectUnwrapped(*player.find("imgFrame").findChild<Label>(""));
             continue;
         }
-        if (!kCrowded.contains(no)) expectCoversNothingButItsTarget();
+        expectCoversNothingButItsTarget();
         openRefusals();
         scrollTheList();
         if (!player.seesText("任意位置") && no != tutorial::kCatchButterflies) {
@@ -199,6 +217,9 @@ TEST_F(Newcomer, SeesAtEveryStepATextThatFitsOrAnArrowThatStaysOnItsTargetAndHid
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ShortAndTall, NewcomerOnScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{1080, 2340}));
 
 TEST_F(Newcomer, IsGivenGoldButterfliesAndTheRestOfTheHouseAtTheEndAndOnlyOnce) {
     player.relaunch();
