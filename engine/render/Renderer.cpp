@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -94,7 +95,12 @@ void Renderer::fill(Rect area, Color color, float alpha) {
 void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
                         float alpha) {
     // Asked before the texture is, so that what lies out of view is never loaded.
-    if (isEmpty(source) || isClippedAway(toTarget.bounds(quad)) || !texture.load()) return;
+    if (isEmpty(source) || isClippedAway(toTarget.bounds(quad))) return;
+    if (unloaded_ && texture.isUnloaded()) {
+        if (std::ranges::find(*unloaded_, &texture) == unloaded_->end()) unloaded_->push_back(&texture);
+        return;
+    }
+    if (!texture.load()) return;
     const Rect content = texture.content();
     const Rect shown = overlap(source, content);
     if (isEmpty(shown)) return;
@@ -128,6 +134,19 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
     const SDL_Rect from = snapped({shown.x - content.x, shown.y - content.y, shown.width, shown.height});
     SDL_RenderCopyExF(sdl_, uploaded, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+std::vector<Texture*> Renderer::drawLoaded(const std::function<void()>& draw) {
+    std::vector<Texture*> unloaded;
+    unloaded_ = &unloaded;
+    try {
+        draw();
+    } catch (...) {
+        unloaded_ = nullptr;
+        throw;
+    }
+    unloaded_ = nullptr;
+    return unloaded;
 }
 
 void Renderer::pushClip(Rect area) {

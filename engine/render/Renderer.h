@@ -34,6 +34,11 @@ public:
     void drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
                   float alpha);
 
+    /// Runs `draw`, leaving out the pictures that are not loaded yet, and gives those in the order they came.
+    std::vector<Texture*> drawLoaded(const std::function<void()>& draw);
+    /// Whether `drawLoaded` has left out a picture so far.
+    bool hasLeftOut() const { return unloaded_ && !unloaded_->empty(); }
+
     /// Limits drawing to the part of `area` that the clips already pushed allow.
     void pushClip(Rect area);
     void popClip();
@@ -54,6 +59,7 @@ private:
     bool software_ = false;
     bool mustClear_ = false;
     std::vector<Rect> clips_;
+    std::vector<Texture*>* unloaded_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,18 +7,22 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kLargestPage = 2048 * 2048;
-
 std::unordered_map<std::string, RefPtr<Texture>> cache;
 std::uint64_t frame = 0;
 std::size_t allLoadedBytes = 0;
 std::uint64_t frameOfLastRead = 0;
+
+// Decoding buffers, used again and again, since fresh memory can cost more than the decoding that fills it.
+Texture::Decoded mainThreadBuffer;
+/// Two for each worker, so that each has the next picture to decode while the last one is uploaded.
+std::vector<Texture::Decoded> buffers;
 
 bool shows(std::uint32_t pixel) { return pixel >> 24 != 0; }
 
@@ -61,9 +65,67 @@ void unloadOldest(std::size_t keptBytes, bool (*qualifies)(const Texture&)) {
 
 bool Texture::load() {
     lastUse_ = frame;
-    if (state_ != State::Unloaded) return state_ == State::Loaded;
+    if (state_ == State::Unloaded) {
+        decode(mainThreadBuffer);
+        finishLoading(mainThreadBuffer);
+    }
+    return state_ == State::Loaded;
+}
+
+void Texture::loadTogether(const std::vector<Texture*>& textures) {
+    if (buffers.empty()) buffers.resize(2 * workers::count());
+    const std::size_t slotCount = std::min(buffers.size(), textures.size());
+    std::vector<std::future<void>> decoding(slotCount);
+    const auto start = [&](std::size_t index) {
+        Texture* texture = textures[index];
+        Decoded& buffer = buffers[index % slotCount];
+        decoding[index % slotCount] = workers::run([texture, &buffer] { texture->decode(buffer); });
+    };
+    // A buffer is handed on only once its picture is uploaded, which bounds the memory of a large frame.
     try {
-        read();
+        for (std::size_t index = 0; index < slotCount; ++index) start(index);
+        for (std::size_t index = 0; index < textures.size(); ++index) {
+            decoding[index % slotCount].get();
+            textures[index]->lastUse_ = frame;
+            textures[index]->finishLoading(buffers[index % slotCount]);
+            if (index + slotCount < textures.size()) start(index + slotCount);
+        }
+    } catch (...) {
+        for (auto& job : decoding) {
+            if (job.valid()) job.wait();
+        }
+        throw;
+    }
+}
+
+bool Texture::measure() {
+    // Downloaded pictures too are taken at their header's word: their package is checked in full when it is
+    // installed, and one that fails to decode later is still logged and left out when it is drawn.
+    if (size_ == Size{}) size_ = Image::sizeOfPng(file_).value_or(Size{});
+    return size_ != Size{} || load();
+}
+
+void Texture::decode(Decoded& into) {
+    try {
+        into.error = nullptr;
+        if (written_) {
+            into.image = std::move(*written_);
+            written_.reset();
+        } else {
+            into.image.read(file_);
+        }
+        into.content = contentOf(into.image);
+        into.opaque =
+            std::ranges::all_of(into.image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    } catch (const DataError&) {
+        into.error = std::current_exception();
+    }
+}
+
+void Texture::finishLoading(const Decoded& decoded) {
+    try {
+        if (decoded.error) std::rethrow_exception(decoded.error);
+        upload(decoded);
         state_ = State::Loaded;
     } catch (const DataError& error) {
         // An installed picture that is there and cannot be read means a broken installation, which the host
@@ -72,27 +134,14 @@ bool Texture::load() {
         logError("%s", error.what());
         state_ = State::Broken;
     }
-    return state_ == State::Loaded;
 }
 
-bool Texture::measure() {
-    // Only the installed pictures are taken at their word; a downloaded one may be cut off after its header.
-    const bool installed = !file_.starts_with('/');
-    if (installed && size_ == Size{}) size_ = Image::sizeOfPng(file_).value_or(Size{});
-    return (installed && size_ != Size{}) || load();
-}
-
-void Texture::read() {
-    // One buffer serves all, since fresh memory can cost more than the decoding that fills it.
-    static Image decoded;
-    decoded.pixels.reserve(kLargestPage);
-    const std::unique_ptr<Image> written = std::move(written_);
-    if (!written) decoded.read(file_);
-    const Image& image = written ? *written : decoded;
+void Texture::upload(const Decoded& decoded) {
+    const Image& image = decoded.image;
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
-    content_ = contentOf(image);
+    content_ = decoded.content;
     if (content_.width == 0) return;
-    opaque_ = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    opaque_ = decoded.opaque;
     pixels_ = Renderer::current().upload(image, content_);
     if (!pixels_) throw DataError(file_ + ": " + SDL_GetError());
     allLoadedBytes += loadedBytes();
@@ -132,7 +181,11 @@ void purgeUnused() {
 void endFrame() {
     if (allLoadedBytes > kBudget) unloadOldest(kBudget, [](const Texture&) { return true; });
     // Unloading leaves holes of every size in the heap, which are of use only to more pictures.
-    if (frame == frameOfLastRead + kQuietFrames) malloc_trim(0);
+    if (frame == frameOfLastRead + kQuietFrames) {
+        mainThreadBuffer = {};
+        for (Texture::Decoded& buffer : buffers) buffer = {};
+        malloc_trim(0);
+    }
     ++frame;
 }
 

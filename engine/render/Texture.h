@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -24,6 +26,11 @@ public:
     /// Brings the pixels to the renderer unless they are there. A missing file, or a damaged download, logs
     /// an error, once; a damaged installed file throws DataError.
     bool load();
+    /// As `load` for each, but the files are decoded on the workers, several at a time, while their pixels
+    /// are uploaded and their errors logged here, in this order.
+    static void loadTogether(const std::vector<Texture*>& textures);
+    /// Whether `load` would read the file.
+    bool isUnloaded() const { return state_ == State::Unloaded; }
     /// Finds out the size, if possible without loading: many pictures are hidden, or replaced before they are
     /// ever drawn.
     bool measure();
@@ -42,10 +49,21 @@ public:
     /// The pixels of `content`; null when there are none.
     SDL_Texture* pixels() const { return pixels_; }
 
+    /// What the decoding of a file gives, on whichever thread it ran.
+    struct Decoded {
+        Image image;
+        Rect content;
+        bool opaque = false;
+        std::exception_ptr error;
+    };
+
 private:
     enum class State { Unloaded, Loaded, Broken };
 
-    void read();
+    /// Touches nothing but the file, this texture's written picture and `into`.
+    void decode(Decoded& into);
+    void finishLoading(const Decoded& decoded);
+    void upload(const Decoded& decoded);
 
     std::string file_;
     std::unique_ptr<Image> written_;

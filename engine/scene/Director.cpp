@@ -68,14 +68,25 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
+    // The pictures that show for the first time are decoded all at once, on the workers, and then the frame
+    // is drawn again with them.
+    const std::vector<Texture*> unloaded = renderer.drawLoaded([&] { drawAll(renderer); });
+    if (!unloaded.empty()) {
+        Texture::loadTogether(unloaded);
+        drawAll(renderer);
+    }
+    textures::endFrame();
+}
+
+void Director::drawAll(Renderer& renderer) {
     renderer.beginFrame();
     renderer.pushClip(view_.value().frame);
     if (scene_) scene_->visit(renderer, toPixels());
-    if (isCapturePending()) finishCaptures(renderer);
+    // Not from a frame that waits for its pictures.
+    if (isCapturePending() && !renderer.hasLeftOut()) finishCaptures(renderer);
     if (overlay_) overlay_->visit(renderer, toPixels());
     renderer.popClip();
     renderer.endFrame();
-    textures::endFrame();
 }
 
 void Director::finishCaptures(Renderer& renderer) {

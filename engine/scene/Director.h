@@ -82,6 +82,7 @@ private:
     void switchScene();
     void endScene();
     void releaseRemoved();
+    void drawAll(Renderer& renderer);
     void finishCaptures(Renderer& renderer);
 
     std::optional<View> view_;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/DrawingTest.h"
@@ -56,6 +58,34 @@ TEST_F(Textures, TransparentMarginsAreLeftOutWithoutMovingThePicture) {
     sprite.setTextureRect({80, 0, 20, 30});
     EXPECT_THAT((std::vector{colorAt(3, 23), colorAt(16, 36), colorAt(24, 30)}),
                 ElementsAre(kRed, kRed, kBlack));
+}
+
+TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainThread) {
+    // More pictures than there are decoding buffers, so that each buffer serves several in turn.
+    constexpr int kCount = 20;
+    constexpr int kDamaged = 5;
+    std::vector<std::thread::id> loggers;
+    setLogListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line), loggers.push_back(std::this_thread::get_id());
+    });
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "res/shade" + std::to_string(i) + ".png";
+        const std::uint32_t shade = 0xff000000 | (i * 12) << 16 | (240 - i * 12);
+        writePicture(name, 20 + i, 30, shade, shade);
+        place(Sprite::create(path(name)), {float(30 + i * 30), 600});  // as downloads are named
+    }
+    // A download cut off after its header, so that only the decoding finds the fault.
+    const std::string damaged = path("res/shade" + std::to_string(kDamaged) + ".png");
+    files::write(damaged, files::read(damaged).substr(0, 100));
+    const Image screen = host.screen();
+
+    for (int i = 0; i < kCount; ++i) {
+        const std::uint32_t shade = 0xff000000 | (i * 12) << 16 | (240 - i * 12);
+        EXPECT_EQ(screen.at(30 + i * 30, 1135 - 600), i == kDamaged ? kBlack : shade) << i;
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(damaged)));
+    EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id()));
 }
 
 TEST_F(Textures, PixelsBeyondTheBudgetGoOldestFirstAndComeBackWhenShown) {
