@@ -9,6 +9,15 @@
 
 namespace engine {
 
+/// Where the pixels of a file lie in its picture, from the top left corner, and the picture's whole size. A
+/// baked file leaves out the transparent margins of its picture and says so in a chunk after its header.
+struct Placement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// Pixels in memory, as 0xAARRGGBB, row by row from the top.
 struct Image {
     int width = 0;
@@ -17,12 +26,15 @@ struct Image {
 
     /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
     static Image load(const std::string& file);
-    /// The size that a PNG's header gives, without decoding it; nothing for any other file.
+    /// The size of the whole picture that a PNG's header gives, without decoding it; nothing for any other
+    /// file, or for one whose header is damaged.
     static std::optional<Size> sizeOfPng(const std::string& file);
     /// As `load`, into this image, whose memory is used again.
     void read(const std::string& file);
     /// As `read`, from the bytes of the file.
     void decode(const std::string& bytes, const std::string& file);
+    /// As `read`, but without the margins that the file leaves out; where the pixels lie in the picture.
+    Placement readShown(const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }

@@ -111,8 +111,9 @@ void Texture::decode(Decoded& into) {
         if (written_) {
             into.image = std::move(*written_);
             written_.reset();
+            into.placement = {0, 0, into.image.width, into.image.height};
         } else {
-            into.image.read(file_);
+            into.placement = into.image.readShown(file_);
         }
         into.content = contentOf(into.image);
         into.opaque =
@@ -137,12 +138,16 @@ void Texture::finishLoading(const Decoded& decoded) {
 }
 
 void Texture::upload(const Decoded& decoded) {
-    const Image& image = decoded.image;
-    size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    const auto [left, top, width, height] = decoded.placement;
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
     content_ = decoded.content;
     if (content_.width == 0) return;
-    opaque_ = decoded.opaque;
-    pixels_ = Renderer::current().upload(image, content_);
+    // A file without the margins shows only what shows, but where the whole picture has it.
+    const bool whole = decoded.image.width == width && decoded.image.height == height;
+    opaque_ = decoded.opaque && whole;
+    pixels_ = Renderer::current().upload(decoded.image, content_);
+    content_.x += static_cast<float>(left);
+    content_.y += static_cast<float>(top);
     if (!pixels_) throw DataError(file_ + ": " + SDL_GetError());
     allLoadedBytes += loadedBytes();
     frameOfLastRead = frame;

@@ -52,6 +52,8 @@ public:
     /// What the decoding of a file gives, on whichever thread it ran.
     struct Decoded {
         Image image;
+        Placement placement;
+        /// In the image's pixels.
         Rect content;
         bool opaque = false;
         std::exception_ptr error;

@@ -70,6 +70,35 @@ TEST_F(Baking, CroppingKeepsTheTopLeftCornerAndAlphaIsStraight) {
     EXPECT_EQ(image.row(5)[20], 0x33ff0000u);
 }
 
+TEST_F(Baking, PicturesStoreOnlyWhatShowsAndWhereItLies) {
+    write("pictures/placed.json", R"({"files": {
+        "res/dot.png": {"size": [40, 30], "use": "shapes#block", "at": [20, 5]},
+        "res/hung.png": {"size": [100, 100], "crop": true, "use": "shapes#block", "at": [20, 5]},
+        "res/full.png": {"size": [10, 10], "use": "shapes#block"}}})");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    const auto storedSize = [&](const std::string& path) {
+        const Bytes header = asset(path).substr(16, 8);
+        const auto number = [&](int at) {
+            int value = 0;
+            for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(header[at + i]);
+            return value;
+        };
+        return std::pair(number(0), number(4));
+    };
+    using Sizes = std::pair<int, int>;
+    for (const auto& [path, stored, whole] : {std::tuple{"res/dot.png", Sizes{12, 12}, Sizes{40, 30}},
+                                              {"res/hung.png", {12, 12}, {31, 16}},
+                                              {"res/full.png", {10, 10}, {10, 10}}}) {
+        EXPECT_EQ(storedSize(path), stored) << path;
+        const Image image = picture(path);
+        EXPECT_EQ(std::pair(image.width, image.height), whole) << path;
+    }
+    const Image dot = picture("res/dot.png");
+    EXPECT_EQ(dot.row(5)[20], kRed);
+    EXPECT_EQ(dot.row(4)[19] >> 24, 0u);
+    EXPECT_EQ(dot.row(15)[30] >> 24, 0u);
+}
+
 TEST_F(Baking, TablesKeepTheirValues) {
     const auto table = R"({"名字": "小橘", "list": [1, -186, 0.5, true], "empty": {}})";
     write("gameInfos/Table.json", table);

@@ -62,15 +62,14 @@ Bytes pictureFile(const std::string& path, const Json& recipe, const Studio& stu
     if (!path.ends_with(".png")) throw Error("a picture is a .png or a .jpg");
     const Picture picture = flatten(recipe, studio);
     const bool crop = recipe.value("crop", false);
-    return studio.cache.get((crop ? "cropped png" : "png") + picture.svg, [&] {
+    return studio.cache.get((crop ? "cropped shown png" : "shown png") + picture.svg, [&] {
         Image image = picture.render();
-        if (crop) {
-            const PixelRect shown = image.bounds(1);
-            image = image.cropped(
-                {0, 0, std::max(1, shown.x + shown.width), std::max(1, shown.y + shown.height)});
-        }
         image.bleed();
-        return encodePng(image);
+        // What a cropped picture leaves out no longer counts in its size, as if it were not there.
+        PixelRect shown = image.bounds(1);
+        if (shown.width == 0) shown = {0, 0, 1, 1};
+        if (crop) return encodePng(image, shown, shown.x + shown.width, shown.y + shown.height);
+        return encodePng(image, shown, image.width, image.height);
     });
 }
 
