@@ -37,6 +37,8 @@ using namespace common;
 namespace bench {
 namespace {
 
+const std::string kCloseUp = "close-up of cat ";
+
 template <class T, class... Args>
 DialogCase caseOf(Args... args) {
     return {nameOf(typeid(T)), 1,
@@ -75,7 +77,8 @@ void measureOpening(benchmark::State& state, const DialogCase& dialog) {
     game.host.draw();  // A screenshot needs something to be on the screen.
     rasteriser::without([&] {
         game.rest();
-        report(Row::FirstOpening, state.counters["first"] = open(), dialog.name);
+        report(dialog.name.starts_with(kCloseUp) ? Row::FirstCloseUp : Row::FirstOpening,
+               state.counters["first"] = open(), dialog.name);
         state.counters["firstWaited"] = waited;
         const double later = medianOf(state, [&] {
             game.closeDialogs();
@@ -132,7 +135,7 @@ std::vector<DialogCase> dialogCases() {
 }
 
 DialogCase closeUpCase(int catId) {
-    return {"close-up of cat " + std::to_string(catId), stageOfCat(catId),
+    return {kCloseUp + std::to_string(catId), stageOfCat(catId),
             [catId] { return ZoomDialogCreator::createLayer(catId); }, catId};
 }
 

@@ -15,6 +15,7 @@ enum class Row {
     PawTap,
     CatTap,
     FirstOpening,
+    FirstCloseUp,
     LaterOpening,
     Stage,
     Launch,
