@@ -1,5 +1,7 @@
 #include "engine/platform/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
@@ -13,6 +15,12 @@
 namespace engine {
 
 Runtime::Runtime(const std::string& assetsDir, const std::string& writableDir) {
+    // Before the first thread: the decoding workers allocate a few large blocks a picture, and in arenas of
+    // their own, what they free would stay there, each worker adding the memory of its largest pictures.
+    mallopt(M_ARENA_MAX, 1);
+    // Pictures of every size come and go; from the heap, their blocks would leave it in pieces that only
+    // more pictures could use, and its peak far above what the game holds.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     files::setRoots(assetsDir, writableDir);
     saveState_ = Store::instance().open(files::writablePath() + "save.db");
     if (saveState_ == Store::OpenResult::InUse || saveState_ == Store::OpenResult::Failed) return;

@@ -26,9 +26,9 @@ struct Image {
 
     /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
     static Image load(const std::string& file);
-    /// The size of the whole picture that a PNG's header gives, without decoding it; nothing for any other
-    /// file, or for one whose header is damaged.
-    static std::optional<Size> sizeOfPng(const std::string& file);
+    /// The size of the whole picture that the file's header gives, without decoding it; nothing for a damaged
+    /// header, or for a JPEG that did not come with the game.
+    static std::optional<Size> sizeOf(const std::string& file);
     /// As `load`, into this image, whose memory is used again.
     void read(const std::string& file);
     /// As `read`, from the bytes of the file.

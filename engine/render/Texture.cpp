@@ -21,8 +21,17 @@ std::uint64_t frameOfLastRead = 0;
 
 // Decoding buffers, used again and again, since fresh memory can cost more than the decoding that fills it.
 Texture::Decoded mainThreadBuffer;
-/// Two for each worker, so that each has the next picture to decode while the last one is uploaded.
+/// One for each worker and one more, so that the workers go on while a picture is uploaded.
 std::vector<Texture::Decoded> buffers;
+/// A buffer that has grown larger, for a sheet's page or a whole screen, is given up at once: several of
+/// them kept would be much of the memory that the game needs.
+constexpr std::size_t kMostPixelsKept = 1024 * 1024;
+/// How many pixels may be decoded and not yet uploaded, unless a single picture has more.
+constexpr std::size_t kPixelsInFlight = 6 * 1024 * 1024;
+
+void giveUpIfLarge(Texture::Decoded& buffer) {
+    if (buffer.image.pixels.capacity() > kMostPixelsKept) buffer = {};
+}
 
 bool shows(std::uint32_t pixel) { return pixel >> 24 != 0; }
 
@@ -68,27 +77,38 @@ bool Texture::load() {
     if (state_ == State::Unloaded) {
         decode(mainThreadBuffer);
         finishLoading(mainThreadBuffer);
+        giveUpIfLarge(mainThreadBuffer);
     }
     return state_ == State::Loaded;
 }
 
 void Texture::loadTogether(const std::vector<Texture*>& textures) {
-    if (buffers.empty()) buffers.resize(2 * workers::count());
+    if (buffers.empty()) buffers.resize(workers::count() + 1);
     const std::size_t slotCount = std::min(buffers.size(), textures.size());
     std::vector<std::future<void>> decoding(slotCount);
-    const auto start = [&](std::size_t index) {
-        Texture* texture = textures[index];
-        Decoded& buffer = buffers[index % slotCount];
-        decoding[index % slotCount] = workers::run([texture, &buffer] { texture->decode(buffer); });
+    std::size_t started = 0;
+    std::size_t pixelsInFlight = 0;
+    // A buffer is handed on only once its picture is uploaded, and a large picture waits for room, which
+    // bounds the memory of a frame that shows many.
+    const auto startWhatFits = [&](std::size_t finished) {
+        while (
+            started < textures.size() && started < finished + slotCount &&
+            (pixelsInFlight == 0 || pixelsInFlight + textures[started]->pixelsAtMost() <= kPixelsInFlight)) {
+            Texture* texture = textures[started];
+            Decoded& buffer = buffers[started % slotCount];
+            pixelsInFlight += texture->pixelsAtMost();
+            decoding[started++ % slotCount] = workers::run([texture, &buffer] { texture->decode(buffer); });
+        }
     };
-    // A buffer is handed on only once its picture is uploaded, which bounds the memory of a large frame.
     try {
-        for (std::size_t index = 0; index < slotCount; ++index) start(index);
         for (std::size_t index = 0; index < textures.size(); ++index) {
+            startWhatFits(index);
             decoding[index % slotCount].get();
             textures[index]->lastUse_ = frame;
-            textures[index]->finishLoading(buffers[index % slotCount]);
-            if (index + slotCount < textures.size()) start(index + slotCount);
+            Decoded& buffer = buffers[index % slotCount];
+            textures[index]->finishLoading(buffer);
+            giveUpIfLarge(buffer);
+            pixelsInFlight -= textures[index]->pixelsAtMost();
         }
     } catch (...) {
         for (auto& job : decoding) {
@@ -98,10 +118,15 @@ void Texture::loadTogether(const std::vector<Texture*>& textures) {
     }
 }
 
+std::size_t Texture::pixelsAtMost() {
+    if (size_ == Size{}) size_ = Image::sizeOf(file_).value_or(Size{});
+    return static_cast<std::size_t>(size_.width * size_.height);
+}
+
 bool Texture::measure() {
     // Downloaded pictures too are taken at their header's word: their package is checked in full when it is
     // installed, and one that fails to decode later is still logged and left out when it is drawn.
-    if (size_ == Size{}) size_ = Image::sizeOfPng(file_).value_or(Size{});
+    if (size_ == Size{}) size_ = Image::sizeOf(file_).value_or(Size{});
     return size_ != Size{} || load();
 }
 

@@ -64,6 +64,8 @@ private:
 
     /// Touches nothing but the file, this texture's written picture and `into`.
     void decode(Decoded& into);
+    /// How many pixels the file can hold, by its header; nothing known counts as none.
+    std::size_t pixelsAtMost();
     void finishLoading(const Decoded& decoded);
     void upload(const Decoded& decoded);
 

@@ -62,7 +62,7 @@ TEST_F(PictureFiles, AClearMarginIsNotStoredButThePictureKeepsItsSizeAndPlace) {
         const Placement placement = shown.readShown(file);
         const Image whole = Image::load(file);
         EXPECT_EQ(whole.width, 640) << file;
-        EXPECT_EQ(Image::sizeOfPng(file), (Size{float(whole.width), float(whole.height)})) << file;
+        EXPECT_EQ(Image::sizeOf(file), (Size{float(whole.width), float(whole.height)})) << file;
         ASSERT_TRUE(holds(placement, shown)) << file;
         EXPECT_LT(shown.width * shown.height, whole.width * whole.height / 2) << file;
 
@@ -93,13 +93,15 @@ TEST_F(PictureFiles, DamagedDownloadsAreRefusedOrReadSafely) {
         if (round % 7 == 0) bytes.resize(chance() % bytes.size());
         ASSERT_TRUE(files::write(unpacked, bytes));
 
-        const std::optional<Size> size = Image::sizeOfPng(unpacked);
+        const std::optional<Size> size = Image::sizeOf(unpacked);
         Image shown;
         try {
             const Placement placement = shown.readShown(unpacked);
             EXPECT_TRUE(holds(placement, shown)) << "round " << round;
             EXPECT_EQ(shown.pixels.size(), std::size_t(shown.width) * shown.height);
-            if (size) EXPECT_EQ(*size, (Size{float(placement.width), float(placement.height)}));
+            if (size) {
+                EXPECT_EQ(*size, (Size{float(placement.width), float(placement.height)}));
+            }
         } catch (const DataError&) {
             ++refused;
         }
