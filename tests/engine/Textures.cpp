@@ -77,7 +77,8 @@ TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainT
     }
     // A download cut off after its header, so that only the decoding finds the fault.
     const std::string damaged = path("res/shade" + std::to_string(kDamaged) + ".png");
-    files::write(damaged, files::read(damaged).substr(0, 100));
+    const std::string whole = files::read(damaged);
+    files::write(damaged, whole.substr(0, whole.size() - 16));
     const Image screen = host.screen();
 
     for (int i = 0; i < kCount; ++i) {
