@@ -126,6 +126,8 @@ std::size_t Texture::pixelsAtMost() {
 bool Texture::measure() {
     // Downloaded pictures too are taken at their header's word: their package is checked in full when it is
     // installed, and one that fails to decode later is still logged and left out when it is drawn.
+    // A picture that was just written is its own word: the file may still hold the one before it.
+    if (written_) size_ = {static_cast<float>(written_->width), static_cast<float>(written_->height)};
     if (size_ == Size{}) size_ = Image::sizeOf(file_).value_or(Size{});
     return size_ != Size{} || load();
 }

@@ -89,6 +89,14 @@ TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainT
     EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id()));
 }
 
+TEST_F(Textures, AJustWrittenPictureIsMeasuredByItsPixelsNotByTheFileBeforeIt) {
+    writePicture("shot.png", 30, 20, kRed, kRed);  // what the file holds until the new one is written
+    textures::adopt(path("shot.png"), Image{60, 40, std::vector<std::uint32_t>(60 * 40, kGreen)});
+    auto& sprite = place(Sprite::create(path("shot.png")), {100, 100});
+    EXPECT_EQ(sprite.contentSize(), (Size{60, 40}));
+    EXPECT_EQ(colorAt(125, 115), kGreen);
+}
+
 TEST_F(Textures, PixelsBeyondTheBudgetGoOldestFirstAndComeBackWhenShown) {
     constexpr std::size_t kPictureBytes = 2000 * 2000 * 4;
     writePicture("res/large.png", 2000, 2000, kRed, kRed);
