@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "Classes/characters/Character.h"
 #include "Classes/characters/SubLayer.h"
 #include "Classes/common/Traced.h"
@@ -12,7 +10,7 @@
 #include "Classes/dialogs/general/LeavingHomeTutorialDialog.h"
 #include "Classes/scenes/DownloadScene.h"
 #include "Classes/scenes/MainUILayer.h"
-#include "engine/storage/Files.h"
+#include "tests/game/SecondClick.h"
 #include "tests/game/shop/ShopTest.h"
 
 using namespace engine;
@@ -20,28 +18,6 @@ using namespace common;
 using support::Player;
 
 namespace {
-
-/// Hears every touch that reaches the game, before anything else does.
-struct Ear : Node {
-    Ear() { setTouchMode(TouchMode::LetsThrough); }
-    bool onTouchBegan(const Touch&) override {
-        ++heard;
-        return true;
-    }
-    int heard = 0;
-};
-
-std::string kindOf(const Node& node) { return node.name().empty() ? nameOf(typeid(node)) : node.name(); }
-
-/// A button as a layout names it: by its own name and its parent's, or their classes where they have none.
-std::string labelOf(const Button& button) {
-    return (button.parent() ? kindOf(*button.parent()) + "/" : "") + kindOf(button);
-}
-
-void collectButtons(Node& node, std::vector<Button*>& found) {
-    if (auto* button = dynamic_cast<Button*>(&node)) found.push_back(button);
-    for (const auto& child : node.children()) collectButtons(*child, found);
-}
 
 Node* findOfClass(Node& node, std::string_view name) {
     if (nameOf(typeid(node)) == name) return &node;
@@ -51,8 +27,7 @@ Node* findOfClass(Node& node, std::string_view name) {
     return nullptr;
 }
 
-/// A double click on every button of every screen: the second click, 150 ms after the first, lands on the
-/// same place, where the first has often brought up or uncovered another button.
+/// A double click on every button of every screen of the game.
 class SecondClick : public ShopTest {
 protected:
     struct Screen {
@@ -77,22 +52,6 @@ protected:
         player.tap(**cat);
     }
 
-    /// What the second click reached that the first did not, or nothing.
-    std::string secondClickFinds(Button& button) {
-        const Vec2 point = player.middleOf(button);
-        const RefPtr<Node> first(Director::instance().swallowerAt(point));
-        player.tapAt(point);
-        player.wait(0.15s - support::Seconds(1.0 / support::kFramesPerSecond));
-        const Node* second = Director::instance().swallowerAt(point);
-        Ear& ear = Director::instance().overlay().addChild(make<Ear>());
-        player.tapAt(point);
-        const int heard = ear.heard;
-        ear.removeFromParent();
-        if (heard == 0 || !second || second == first.get()) return "";
-        const auto* found = dynamic_cast<const Button*>(second);
-        return found ? labelOf(*found) : kindOf(*second);
-    }
-
     /// Opens the screen anew, and gives its buttons by their labels.
     std::map<std::string, std::vector<Button*>> openAnew(const Screen& screen) {
         startWithoutButterflies(screen.stage);
@@ -112,23 +71,7 @@ protected:
         player.tap(player.find("imgZoomButtonBg/btnZoomIcon"));
     }
 
-    /// Taps one button after the other.
-    void play(const std::vector<std::string_view>& buttons) {
-        for (const std::string_view button : buttons) {
-            player.waitUntil([&] { return player.sees(button); }, 10s);
-            player.tap(button);
-            player.wait(0.5s);
-        }
-    }
-
-    static std::set<std::string> bakedLayouts() {
-        std::set<std::string> names;
-        const auto folder = std::filesystem::path(files::resolve("res/MainUILayer.csb")).parent_path();
-        for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (file.path().extension() == ".csb") names.insert(file.path().stem().string());
-        }
-        return names;
-    }
+    void play(const std::vector<std::string_view>& buttons) { tapInTurn(player, buttons); }
 
     /// The first of the buttons that a player can reach, after scrolling the list that it lies in.
     Button* reachable(const std::vector<Button*>& buttons) {
@@ -276,15 +219,12 @@ TEST_F(SecondClick, OfADoubleClickOnAnyButtonFindsNothingThatTheFirstBroughtUpOr
         "DownloadScene: imgDialog/btnClose",      "ScratchDialog: imgDialog/btnClose",
         "ShopItemListDialog: imgDialog/btnLeft",  "ShopItemListDialog: imgDialog/btnRight",
         "ShopStageListDialog: imgDialog/btnLeft", "ShopStageListDialog: imgDialog/btnRight"};
-    // The desktop host shows these in its own covers, outside the game.
-    const std::set<std::string> notOfTheGame = {"DesktopBanner", "DesktopFilm", "DesktopInterstitial",
-                                                "DesktopLink", "DesktopShare"};
     unlockCat(1);
     unlockCat(4);
     installPackages();
     java.videoReady = true;
 
-    std::set<std::string> layouts = notOfTheGame;
+    std::set<std::string> layouts;
     std::set<std::string> shown;
     std::set<std::string> clicked;
     for (const Screen& screen : screens) {
@@ -299,11 +239,12 @@ TEST_F(SecondClick, OfADoubleClickOnAnyButtonFindsNothingThatTheFirstBroughtUpOr
             Button* button = reachable(fresh ? buttons : openAnew(screen).at(label));
             fresh = false;
             if (!button) continue;
-            EXPECT_EQ(secondClickFinds(*button), "") << name;
+            EXPECT_EQ(secondClickFinds(player, *button), "") << name;
             clicked.insert(name);
         }
     }
-    EXPECT_EQ(layouts, bakedLayouts());
+    // The desktop host's own layouts are walked in its tests.
+    EXPECT_EQ(layouts, bakedLayouts(false));
     std::set<std::string> missed;
     std::ranges::set_difference(shown, clicked, std::inserter(missed, missed.end()));
     EXPECT_EQ(missed, neverShown);
