@@ -5,6 +5,7 @@
 #include "Classes/common/Unpacking.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "tests/game/Spawned.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ void expectUnwrapped(const Label& label) {
     EXPECT_EQ(label.lineCount(), std::ranges::count(label.text(), '\n') + 1) << label.text();
 }
 
-GameTest::GameTest() : host(MOSSBELL_BAKED_DIR "/assets") {
+GameTest::GameTest() : host(MOSSBELL_BAKED_DIR "/assets", spawned::setting(spawned::kWritableDir)) {
     setLogListener([this](LogLevel level, std::string_view line) {
         (level == LogLevel::Error ? errors : logLines).emplace_back(line);
     });

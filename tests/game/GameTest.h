@@ -29,7 +29,8 @@ constexpr StageNo stageOfCat(CharaId id) { return (id - 1) / kCatsPerStage + 1; 
 void expectUnwrapped(const engine::Label& label);
 
 /// The shipped game on the headless host, with an empty save that is open before the launch, so that a test
-/// can arrange it through `data`. A logged error fails the test, unless the test takes it.
+/// can arrange it through `data`; a test spawned by another plays on the save that it was given instead. A
+/// logged error fails the test, unless the test takes it.
 class GameTest : public testing::Test {
 protected:
     GameTest();

@@ -37,10 +37,14 @@ struct Host::Machine {
     Runtime runtime;
 };
 
-Host::Host(std::string assetsDir)
+Host::Host(std::string assetsDir, std::string writableDir)
     : assetsDir_(std::move(assetsDir)),
-      writableDir_(std::filesystem::temp_directory_path() / "mossbell-XXXXXX") {
-    if (!mkdtemp(writableDir_.data())) throw std::runtime_error("cannot make " + writableDir_);
+      writableDir_(std::move(writableDir)),
+      ownsWritableDir_(writableDir_.empty()) {
+    if (ownsWritableDir_) {
+        writableDir_ = std::filesystem::temp_directory_path() / "mossbell-XXXXXX";
+        if (!mkdtemp(writableDir_.data())) throw std::runtime_error("cannot make " + writableDir_);
+    }
     setenv("TZ", "UTC", 1);
     tzset();
     // No device: sounds get ids and states, and end by frames rather than by the wall clock.
@@ -53,7 +57,7 @@ Host::~Host() {
     quit();
     setClock({});
     setChance({});
-    std::filesystem::remove_all(writableDir_);
+    if (ownsWritableDir_) std::filesystem::remove_all(writableDir_);
 }
 
 void Host::boot() {

@@ -25,7 +25,8 @@ class Host {
 public:
     using MakeApplication = std::function<std::unique_ptr<engine::Application>()>;
 
-    explicit Host(std::string assetsDir);
+    /// Plays in that writable directory and leaves it be, or in a temporary one of its own if none is given.
+    explicit Host(std::string assetsDir, std::string writableDir = {});
     ~Host();
 
     /// Opens the save and the engine's services, so that a state can be arranged before the launch.
@@ -68,6 +69,7 @@ private:
 
     std::string assetsDir_;
     std::string writableDir_;
+    bool ownsWritableDir_;
     int width_ = 640;
     int height_ = 1136;
     std::unique_ptr<Machine> machine_;

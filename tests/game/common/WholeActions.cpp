@@ -2,10 +2,8 @@
 // makes to the save: the save must then read wholly as before the action or wholly as after it. Each action
 // is also done on a full disk, on which the player is told once and after which nothing is lost.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,13 +18,12 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "tests/game/SaveFaults.h"
+#include "tests/game/Spawned.h"
 #include "tests/game/shop/ShopTest.h"
 
 using namespace engine;
 using namespace common;
 namespace fs = std::filesystem;
-
-extern char** environ;
 
 namespace {
 
@@ -186,29 +183,13 @@ struct Outcome {
 
 /// Runs the action in a new process of this program, with those settings. Unless it is 0, the process is
 /// killed at that write.
-Outcome runAction(const std::string& name, int killAt, std::vector<std::string> settings = {}) {
+Outcome runAction(const std::string& name, int killAt, spawned::Settings settings = {}) {
     const fs::path report = fs::temp_directory_path() / ("mossbell-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(report);
     fs::create_directories(report);
-    const std::string filter = "--gtest_filter=Action.DISABLED_" + name;
-    std::vector<std::string> arguments{"/proc/self/exe", filter, "--gtest_also_run_disabled_tests"};
-    settings.push_back(std::string(kReportVariable) + "=" + report.string());
-    settings.push_back(std::string(kKillVariable) + "=" + std::to_string(killAt));
-    for (char** each = environ; *each; ++each) settings.emplace_back(*each);
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> all;
-        for (std::string& text : texts) all.push_back(text.data());
-        all.push_back(nullptr);
-        return all;
-    };
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, pointers(arguments).data(),
-                          pointers(settings).data()),
-              0);
-    posix_spawn_file_actions_destroy(&quiet);
+    settings.emplace_back(kReportVariable, report.string());
+    settings.emplace_back(kKillVariable, std::to_string(killAt));
+    const pid_t child = spawned::spawnTest("Action.DISABLED_" + name, settings, spawned::Output::Hidden);
     Outcome run{};
     waitpid(child, &run.status, 0);
     run.save = readFile(report / "save");
@@ -252,7 +233,7 @@ TEST_P(KilledAction, LeavesTheSaveWhollyBeforeOrAfter) {
 
 TEST_P(KilledAction, OnAFullDiskTellsThePlayerOnceAndKeepsEverythingForWhenThereIsRoom) {
     const Outcome whole = runAction(GetParam(), 0);
-    const Outcome full = runAction(GetParam(), 0, {std::string(kFullVariable) + "=1"});
+    const Outcome full = runAction(GetParam(), 0, {{kFullVariable, "1"}});
     ASSERT_TRUE(finished(whole) && finished(full));
     EXPECT_GT(full.writes, 0) << "the action did not even try to save";
     // Going to the background notes the time, which the action may have noted too.

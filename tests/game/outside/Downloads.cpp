@@ -1,5 +1,5 @@
-#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
+#include "tests/game/Spawned.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/bake/output/Archive.h"
@@ -29,6 +30,12 @@ using Failure = std::pair<std::string, std::string>;
 const Failure kNoConnection{"失败…请查看通信环境。", message::kDownloadFailed};
 const Failure kBadPackage{"失败…请再次尝试。", message::kDownloadDamaged};
 const Failure kNotStored{"失败…请再次尝试。", message::kDownloadNotStored};
+
+// What a test tells the game that it spawns.
+constexpr char kPackagesSetting[] = "MOSSBELL_PACKAGES";
+constexpr char kReadySetting[] = "MOSSBELL_READY_PIPE";
+constexpr char kGoSetting[] = "MOSSBELL_GO_PIPE";
+constexpr char kRoomSetting[] = "MOSSBELL_ROOM";
 
 class Downloads : public GameTest {
 protected:
@@ -79,15 +86,6 @@ protected:
         return bake::encodeZip(entries);
     }
 
-    /// Runs `body` in a process of its own, which ends with it; its failed expectations show in its status.
-    static pid_t startChild(const std::function<void()>& body) {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child != 0) return child;
-        body();
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
     static void expectChildSucceeded(pid_t child) {
         int status = 0;
         waitpid(child, &status, 0);
@@ -196,13 +194,9 @@ TEST_F(Downloads, AFileThatCannotBeWrittenFails) {
 
 /// Has the kernel kill the process at its first call of one of the system calls on `path`.
 pid_t killAtFirst(pid_t game, const std::string& calls, const std::string& path) {
-    const pid_t tracer = fork();
-    if (tracer == 0) {
-        const std::string inject = "inject=" + calls + ":signal=SIGKILL:when=1";
-        execlp("strace", "strace", "-o", "/dev/null", "-p", std::to_string(game).c_str(), "-P", path.c_str(),
-               "-e", ("trace=" + calls).c_str(), "-e", inject.c_str(), nullptr);
-        _exit(127);
-    }
+    const pid_t tracer =
+        spawned::spawnProgram({"strace", "-o", "/dev/null", "-p", std::to_string(game), "-P", path, "-e",
+                               "trace=" + calls, "-e", "inject=" + calls + ":signal=SIGKILL:when=1"});
     const auto traced = [game] {
         std::ifstream status("/proc/" + std::to_string(game) + "/status");
         for (std::string word; status >> word;) {
@@ -242,18 +236,18 @@ TEST_F(Downloads, WhatAKilledDownloadLeftIsGoneAtTheNextLaunchAndTheCatIsOffered
                     return false;
                 });
         });
-        Endpoints::current().packages = server.url();
 
         int ready[2], go[2];
         ASSERT_EQ(pipe(ready) | pipe(go), 0);
         host.quit();
-        const pid_t game = startChild([&] {
-            player.relaunch();
-            char byte = 0;
-            if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) return;
-            open({2});
-            host.finishRequests();
-        });
+        const pid_t game = spawned::spawnTest("Downloads.DISABLED_DownloadUntilKilled",
+                                              {{spawned::kWritableDir, host.writableDir()},
+                                               {kPackagesSetting, server.url()},
+                                               {kReadySetting, std::to_string(ready[1])},
+                                               {kGoSetting, std::to_string(go[0])}});
+        // So that a game that ends before it is ready ends the wait for it.
+        close(ready[1]);
+        close(go[0]);
         char byte = 0;
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
         const pid_t tracer = cutShort ? 0 : killAtFirst(game, moment.calls, moment.path);
@@ -265,7 +259,7 @@ TEST_F(Downloads, WhatAKilledDownloadLeftIsGoneAtTheNextLaunchAndTheCatIsOffered
         int status = 0;
         waitpid(game, &status, 0);
         if (tracer) waitpid(tracer, nullptr, 0);
-        for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+        for (const int end : {ready[0], go[1]}) close(end);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the game was not killed: " << status;
         if (!cutShort) {
@@ -278,28 +272,46 @@ TEST_F(Downloads, WhatAKilledDownloadLeftIsGoneAtTheNextLaunchAndTheCatIsOffered
     }
 }
 
+/// Spawned by the test above: relaunches on the save that it was given, says that it is ready, and when told
+/// to go, downloads package 2 from the server that it was given until it is killed.
+TEST_F(Downloads, DISABLED_DownloadUntilKilled) {
+    Endpoints::current().packages = spawned::setting(kPackagesSetting);
+    player.relaunch();
+    char byte = 0;
+    ASSERT_EQ(write(std::stoi(spawned::setting(kReadySetting)), &byte, 1), 1);
+    ASSERT_EQ(read(std::stoi(spawned::setting(kGoSetting)), &byte, 1), 1);
+    open({2});
+    host.finishRequests();
+}
+
 TEST_F(Downloads, AFullDiskIsToldAndKeepsNothingUntilThereIsRoom) {
     for (const std::size_t room : {archive.size() / 2, archive.size() * 3 / 2}) {
         SCOPED_TRACE(room);
-        host.quit();
-        expectChildSucceeded(startChild([&] {
-            support::SmallDisk disk(host.writableDir(), 64 << 20);
-            host.boot();
-            unlockCat(19);
-            startGame();
-            disk.fill(room);
-            EXPECT_EQ(failureOfDownload(), kNotStored);
-            EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("No space left on device")));
-            EXPECT_THAT(remains(), testing::IsEmpty());
-            EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
-
-            disk.makeRoom();
-            open({2});
-            host.finishRequests();
-            EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadSuccess);
-            EXPECT_TRUE(Common::checkDownloadFile(19).empty());
-        }));
+        expectChildSucceeded(spawned::spawnTest("Downloads.DISABLED_DownloadOnAFullDisk",
+                                                {{kRoomSetting, std::to_string(room)}}));
     }
+}
+
+/// Spawned by the test above, since the small disk is mounted in a namespace of the process's own.
+TEST_F(Downloads, DISABLED_DownloadOnAFullDisk) {
+    host.quit();
+    support::SmallDisk disk(host.writableDir(), 64 << 20);
+    host.boot();
+    unlockCat(19);
+    startGame();
+    disk.fill(std::stoull(spawned::setting(kRoomSetting)));
+    EXPECT_EQ(failureOfDownload(), kNotStored);
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("No space left on device")));
+    EXPECT_THAT(remains(), testing::IsEmpty());
+    EXPECT_EQ(Common::checkDownloadFile(19), std::vector{2});
+
+    disk.makeRoom();
+    open({2});
+    host.finishRequests();
+    EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadSuccess);
+    EXPECT_TRUE(Common::checkDownloadFile(19).empty());
+    // While the save is still on the small disk.
+    host.quit();
 }
 
 TEST_F(Downloads, NoNameLeadsOutOfTheWritableDirectory) {
