@@ -12,10 +12,15 @@
 #include "engine/storage/Files.h"
 #include "tests/engine/Sandbox.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/Spawned.h"
 
 using namespace engine;
 using namespace testing;
 using enum Store::OpenResult;
+
+// What a test tells the process that it spawns.
+constexpr char kSaveSetting[] = "MOSSBELL_SAVE";
+constexpr char kChannelSetting[] = "MOSSBELL_CHANNEL";
 
 class Save : public Sandbox {
 protected:
@@ -29,20 +34,14 @@ protected:
         sqlite3_close(database);
     }
 
-    /// Has a child process count upwards in two keys, kills it in full flight after so many flushes, and
+    /// Has a new process count upwards in two keys, kills it in full flight after so many flushes, and
     /// returns the last number that it reported as flushed.
     int countUntilKilled(int flushes) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            store.open(path);
-            for (int count = store.getInt("a") + 1;; ++count) {
-                store.setInt("a", count);
-                store.setString("b", std::to_string(count));
-                if (!store.flush() || write(channel[1], &count, sizeof count) < 0) _exit(1);
-            }
-        }
+        const pid_t child =
+            spawned::spawnTest("CountingSave.DISABLED_UntilKilled",
+                               {{kSaveSetting, path}, {kChannelSetting, std::to_string(channel[1])}});
         close(channel[1]);
         int flushed = 0;
         while (read(channel[0], &flushed, sizeof flushed) > 0) {
@@ -89,6 +88,19 @@ TEST_F(Save, SurvivesAKillWithEveryFlushedValue) {
         reopen();
         EXPECT_GE(store.getInt("a"), flushed);
         EXPECT_EQ(store.getString("b"), std::to_string(store.getInt("a"))) << "half a flush was kept";
+    }
+}
+
+/// Spawned by the test above: counts on the save that it was given, and reports every count that it flushed.
+TEST(CountingSave, DISABLED_UntilKilled) {
+    Store store;
+    ASSERT_EQ(store.open(spawned::setting(kSaveSetting)), Opened);
+    const int channel = std::stoi(spawned::setting(kChannelSetting));
+    for (int count = store.getInt("a") + 1;; ++count) {
+        store.setInt("a", count);
+        store.setString("b", std::to_string(count));
+        ASSERT_TRUE(store.flush());
+        ASSERT_EQ(write(channel, &count, sizeof count), sizeof count);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "Classes/common/Unpacking.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
-#include "tests/game/Spawned.h"
+#include "tests/support/Spawned.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "tests/game/SaveFaults.h"
-#include "tests/game/Spawned.h"
+#include "tests/support/Spawned.h"
 #include "tests/game/shop/ShopTest.h"
 
 using namespace engine;

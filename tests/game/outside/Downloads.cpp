@@ -14,7 +14,7 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
-#include "tests/game/Spawned.h"
+#include "tests/support/Spawned.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/bake/output/Archive.h"

@@ -1,4 +1,4 @@
-#include "tests/game/Spawned.h"
+#include "tests/support/Spawned.h"
 
 #include <fcntl.h>
 #include <spawn.h>

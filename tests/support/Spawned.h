@@ -7,8 +7,9 @@
 #include <vector>
 
 /// Starts programs, and tests of this one, as new processes. A test that needs a process of its own must not
-/// fork: a forked child has a copy of every lock that the test's other threads (servers, transfers, the
-/// allocator's) held at that instant, and none of the threads that would let them go.
+/// fork: a forked child has a copy of every lock, the allocator's among them, that the test's other threads
+/// (servers, transfers, picture decoders) held at that instant, and none of the threads that would let them
+/// go.
 namespace spawned {
 
 /// Names and values that are added to the environment of the new process.
