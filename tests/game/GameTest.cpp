@@ -5,8 +5,8 @@
 #include "Classes/common/Unpacking.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
-#include "tests/support/Spawned.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Spawned.h"
 
 using namespace engine;
 using namespace common;

@@ -18,8 +18,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "tests/game/SaveFaults.h"
-#include "tests/support/Spawned.h"
 #include "tests/game/shop/ShopTest.h"
+#include "tests/support/Spawned.h"
 
 using namespace engine;
 using namespace common;

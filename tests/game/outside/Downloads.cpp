@@ -14,9 +14,9 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
 #include "tests/game/GameTest.h"
-#include "tests/support/Spawned.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/Spawned.h"
 #include "tools/bake/output/Archive.h"
 
 using namespace engine;
