@@ -68,7 +68,7 @@ auto decoding(const std::string& name, Use use) -> decltype(use()) {
     try {
         return use();
     } catch (const DataError& error) {
-        if (!name.starts_with('/')) throw;
+        if (files::isInstalled(name)) throw;
         logError("%s", error.what());
         return {};
     }

@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-/// Whether the file came with the game. What lies in the writable directory may have come from anywhere.
-bool isInstalled(const std::string& path) {
-    return !files::writablePath().empty() && !path.starts_with(files::writablePath());
-}
-
 std::string headerOf(const std::string& path) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(path.c_str(), "rbe"),
                                                                     std::fclose);
@@ -60,8 +55,8 @@ Image Image::load(const std::string& file) {
 }
 
 std::optional<Size> Image::sizeOf(const std::string& file) {
-    const std::string path = files::resolve(file);
-    const std::optional<Placement> placement = decoders::placementOf(headerOf(path), isInstalled(path));
+    const std::optional<Placement> placement =
+        decoders::placementOf(headerOf(files::resolve(file)), files::isInstalled(file));
     if (!placement) return std::nullopt;
     return Size{static_cast<float>(placement->width), static_cast<float>(placement->height)};
 }

@@ -158,7 +158,7 @@ void Texture::finishLoading(const Decoded& decoded) {
     } catch (const DataError& error) {
         // An installed picture that is there and cannot be read means a broken installation, which the host
         // reports as it does a damaged layout. A missing one, or a download, only leaves a hole.
-        if (!file_.starts_with('/') && files::exists(file_)) throw;
+        if (files::isInstalled(file_) && files::exists(file_)) throw;
         logError("%s", error.what());
         state_ = State::Broken;
     }
