@@ -1,7 +1,9 @@
 #include "tests/support/Host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -118,7 +120,11 @@ Image Host::screen() {
 }
 
 void Host::saveScreen(const std::string& name) {
-    if (!screen().savePng(MOSSBELL_SCREENS_DIR "/" + name + ".png"))
+    // Tests run side by side, each in a process of its own, and two of them may show the same screen: each
+    // writes a file of its own and moves it into place, so that the last one wins and neither fails.
+    const std::string path = MOSSBELL_SCREENS_DIR "/" + name + ".png";
+    const std::string own = path + "." + std::to_string(getpid());
+    if (!screen().savePng(own) || std::rename(own.c_str(), path.c_str()) != 0)
         throw std::runtime_error("cannot save " + name);
 }
 
