@@ -66,8 +66,7 @@ void Image::read(const std::string& file) { decode(files::read(file), file); }
 void Image::decode(const std::string& bytes, const std::string& file) {
     const Placement placement = decoders::decode(bytes, file, *this);
     if (placement.width == width && placement.height == height) return;
-    Image whole{placement.width, placement.height,
-                std::vector<std::uint32_t>(std::size_t(placement.width) * placement.height)};
+    Image whole{placement.width, placement.height, Pixels(std::size_t(placement.width) * placement.height)};
     for (int y = 0; y < height; ++y)
         std::copy_n(row(y), width, whole.pixels.data() + (placement.top + y) * whole.width + placement.left);
     *this = std::move(whole);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/LargeBlocks.h"
 
 namespace engine {
 
@@ -19,10 +20,12 @@ struct Placement {
 };
 
 /// Pixels in memory, as 0xAARRGGBB, row by row from the top.
+using Pixels = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
+
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    Pixels pixels;
 
     /// Decodes a PNG or a JPEG; a DataError that names the file when it is missing or damaged.
     static Image load(const std::string& file);

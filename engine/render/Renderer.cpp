@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/platform/LargeBlocks.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,15 @@ SDL_Texture* Renderer::upload(const Image& image, Rect part) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
+
+void Renderer::prepareUpload(Rect part) const {
+    // SDL's own software textures, with room for the alignment that it adds.
+    constexpr std::size_t kPadding = 256;
+    const SDL_Rect from = snapped(part);
+    if (software_) largeBlocks::prepareForSdl(std::size_t(from.w) * std::size_t(from.h) * 4 + kPadding);
+}
+
+void Renderer::dropPreparedUploads() { largeBlocks::dropPrepared(); }
 
 void Renderer::beginFrame() { mustClear_ = true; }
 
@@ -171,7 +182,7 @@ void Renderer::applyClip() {
 Image Renderer::readPixels(Rect area) {
     prepare();
     const SDL_Rect from = snapped(area);
-    Image image{from.w, from.h, std::vector<std::uint32_t>(static_cast<std::size_t>(from.w * from.h))};
+    Image image{from.w, from.h, Pixels(static_cast<std::size_t>(from.w * from.h))};
     const bool read =
         SDL_RenderReadPixels(sdl_, &from, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), from.w * 4) == 0;
     return read ? std::move(image) : Image{};

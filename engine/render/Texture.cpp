@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/base/Error.h"
@@ -84,37 +87,79 @@ bool Texture::load() {
 
 void Texture::loadTogether(const std::vector<Texture*>& textures) {
     if (buffers.empty()) buffers.resize(workers::count() + 1);
-    const std::size_t slotCount = std::min(buffers.size(), textures.size());
-    std::vector<std::future<void>> decoding(slotCount);
+    const Renderer& renderer = Renderer::current();
+    // The largest first, so that the workers end together rather than one of them on a large picture.
+    std::vector<std::size_t> order(textures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t index) { return textures[index]->pixelsAtMost(); });
+
+    // A buffer is handed on once its picture is uploaded, and a large picture waits for room, which bounds
+    // the memory of a frame that shows many.
+    struct Slot {
+        std::size_t index = 0;
+        std::future<void> job;
+        std::exception_ptr failure;
+    };
+    std::vector<Slot> slots(std::min(buffers.size(), textures.size()));
+    std::vector<std::size_t> idle(slots.size());
+    std::iota(idle.begin(), idle.end(), 0);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::size_t> finished;
+    finished.reserve(slots.size());  // so that a worker's report cannot fail
     std::size_t started = 0;
     std::size_t pixelsInFlight = 0;
-    // A buffer is handed on only once its picture is uploaded, and a large picture waits for room, which
-    // bounds the memory of a frame that shows many.
-    const auto startWhatFits = [&](std::size_t finished) {
-        while (
-            started < textures.size() && started < finished + slotCount &&
-            (pixelsInFlight == 0 || pixelsInFlight + textures[started]->pixelsAtMost() <= kPixelsInFlight)) {
-            Texture* texture = textures[started];
-            Decoded& buffer = buffers[started % slotCount];
+    const auto startWhatFits = [&] {
+        while (started < order.size() && !idle.empty()) {
+            Texture* texture = textures[order[started]];
+            if (pixelsInFlight > 0 && pixelsInFlight + texture->pixelsAtMost() > kPixelsInFlight) return;
+            const std::size_t slotNo = idle.back();
+            idle.pop_back();
+            slots[slotNo].index = order[started++];
             pixelsInFlight += texture->pixelsAtMost();
-            decoding[started++ % slotCount] = workers::run([texture, &buffer] { texture->decode(buffer); });
+            slots[slotNo].job = workers::run([&, texture, slotNo] {
+                Decoded& buffer = buffers[slotNo];
+                try {
+                    texture->decode(buffer);
+                    if (!buffer.error && buffer.content.width > 0) renderer.prepareUpload(buffer.content);
+                } catch (...) {
+                    slots[slotNo].failure = std::current_exception();
+                }
+                const std::lock_guard lock(mutex);
+                finished.push_back(slotNo);
+                changed.notify_one();
+            });
         }
     };
-    try {
-        for (std::size_t index = 0; index < textures.size(); ++index) {
-            startWhatFits(index);
-            decoding[index % slotCount].get();
-            textures[index]->lastUse_ = frame;
-            Decoded& buffer = buffers[index % slotCount];
-            textures[index]->finishLoading(buffer);
-            giveUpIfLarge(buffer);
-            pixelsInFlight -= textures[index]->pixelsAtMost();
+
+    // Pictures are uploaded as they come, and their errors told afterwards in the order of `textures`.
+    std::vector<std::exception_ptr> errors(textures.size());
+    std::exception_ptr failure;
+    for (std::size_t done = 0; done < started || (started < order.size() && !failure); ++done) {
+        if (!failure) startWhatFits();
+        std::size_t slotNo = 0;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !finished.empty(); });
+            slotNo = finished.back();
+            finished.pop_back();
         }
-    } catch (...) {
-        for (auto& job : decoding) {
-            if (job.valid()) job.wait();
-        }
-        throw;
+        Slot& slot = slots[slotNo];
+        slot.job.get();
+        Texture& texture = *textures[slot.index];
+        Decoded& buffer = buffers[slotNo];
+        texture.lastUse_ = frame;
+        pixelsInFlight -= texture.pixelsAtMost();
+        if (slot.failure && !failure) failure = slot.failure;
+        if (!slot.failure) errors[slot.index] = texture.uploadDecoded(buffer);
+        giveUpIfLarge(buffer);
+        idle.push_back(slotNo);
+    }
+    Renderer::dropPreparedUploads();
+    if (failure) std::rethrow_exception(failure);
+    for (std::size_t index = 0; index < textures.size(); ++index) {
+        if (errors[index]) textures[index]->fail(errors[index]);
     }
 }
 
@@ -151,15 +196,28 @@ void Texture::decode(Decoded& into) {
 }
 
 void Texture::finishLoading(const Decoded& decoded) {
+    if (std::exception_ptr error = uploadDecoded(decoded)) fail(error);
+}
+
+std::exception_ptr Texture::uploadDecoded(const Decoded& decoded) {
     try {
-        if (decoded.error) std::rethrow_exception(decoded.error);
+        if (decoded.error) return decoded.error;
         upload(decoded);
         state_ = State::Loaded;
-    } catch (const DataError& error) {
+        return nullptr;
+    } catch (const DataError&) {
+        return std::current_exception();
+    }
+}
+
+void Texture::fail(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DataError& failure) {
         // An installed picture that is there and cannot be read means a broken installation, which the host
         // reports as it does a damaged layout. A missing one, or a download, only leaves a hole.
         if (files::isInstalled(file_) && files::exists(file_)) throw;
-        logError("%s", error.what());
+        logError("%s", failure.what());
         state_ = State::Broken;
     }
 }

@@ -67,6 +67,10 @@ private:
     /// How many pixels the file can hold, by its header; nothing known counts as none.
     std::size_t pixelsAtMost();
     void finishLoading(const Decoded& decoded);
+    /// The error of decoding or uploading, if any, which is left to `fail`.
+    std::exception_ptr uploadDecoded(const Decoded& decoded);
+    /// Logs an error of this texture, or throws it for a broken installation.
+    void fail(const std::exception_ptr& error);
     void upload(const Decoded& decoded);
 
     std::string file_;

@@ -14,7 +14,7 @@ using PngFiles = SceneTest;
 
 /// Every pixel its own, translucent ones included, so that nothing is filtered or rounded unnoticed.
 Image noise(int width, int height, std::uint32_t seed) {
-    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+    Image image{width, height, Pixels(static_cast<std::size_t>(width * height))};
     for (std::uint32_t& pixel : image.pixels) pixel = seed = seed * 1664525u + 1013904223u;
     return image;
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <thread>
 
 #include "engine/actions/Actions.h"
@@ -40,7 +41,7 @@ TEST_F(Textures, SheetsComeAndGoWhileAnimationsKeepTheirPictures) {
 }
 
 TEST_F(Textures, TransparentMarginsAreLeftOutWithoutMovingThePicture) {
-    Image picture{100, 60, std::vector<std::uint32_t>(100 * 60)};
+    Image picture{100, 60, Pixels(100 * 60)};
     for (int y = 10; y < 20; ++y) std::fill_n(&picture.pixels[y * 100 + 70], 20, kRed);
     ASSERT_TRUE(picture.savePng(path("res/corner.png")));
     auto& sprite = place(Sprite::create("res/corner.png"), {0, 0});
@@ -63,7 +64,8 @@ TEST_F(Textures, TransparentMarginsAreLeftOutWithoutMovingThePicture) {
 TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainThread) {
     // More pictures than there are decoding buffers, so that each buffer serves several in turn.
     constexpr int kCount = 20;
-    constexpr int kDamaged = 5;
+    // The larger is decoded first, and told last.
+    constexpr std::array kDamaged{5, 15};
     std::vector<std::thread::id> loggers;
     setLogListener([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error)
@@ -75,23 +77,26 @@ TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainT
         writePicture(name, 20 + i, 30, shade, shade);
         place(Sprite::create(path(name)), {float(30 + i * 30), 600});  // as downloads are named
     }
-    // A download cut off after its header, so that only the decoding finds the fault.
-    const std::string damaged = path("res/shade" + std::to_string(kDamaged) + ".png");
-    const std::string whole = files::read(damaged);
-    files::write(damaged, whole.substr(0, whole.size() - 16));
+    // Downloads cut off after their header, so that only the decoding finds the fault.
+    std::vector<std::string> damaged;
+    for (const int index : kDamaged) {
+        damaged.push_back(path("res/shade" + std::to_string(index) + ".png"));
+        const std::string whole = files::read(damaged.back());
+        files::write(damaged.back(), whole.substr(0, whole.size() - 16));
+    }
     const Image screen = host.screen();
 
     for (int i = 0; i < kCount; ++i) {
         const std::uint32_t shade = 0xff000000 | (i * 12) << 16 | (240 - i * 12);
-        EXPECT_EQ(screen.at(30 + i * 30, 1135 - 600), i == kDamaged ? kBlack : shade) << i;
+        EXPECT_EQ(screen.at(30 + i * 30, 1135 - 600), std::ranges::count(kDamaged, i) ? kBlack : shade) << i;
     }
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(damaged)));
-    EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id()));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(damaged[0]), HasSubstr(damaged[1])));
+    EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
 }
 
 TEST_F(Textures, AJustWrittenPictureIsMeasuredByItsPixelsNotByTheFileBeforeIt) {
     writePicture("shot.png", 30, 20, kRed, kRed);  // what the file holds until the new one is written
-    textures::adopt(path("shot.png"), Image{60, 40, std::vector<std::uint32_t>(60 * 40, kGreen)});
+    textures::adopt(path("shot.png"), Image{60, 40, Pixels(60 * 40, kGreen)});
     auto& sprite = place(Sprite::create(path("shot.png")), {100, 100});
     EXPECT_EQ(sprite.contentSize(), (Size{60, 40}));
     EXPECT_EQ(colorAt(125, 115), kGreen);
