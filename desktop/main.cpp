@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/common/Common.h"
 #include "Classes/common/Endpoints.h"
 #include "Classes/scenes/GameApp.h"
 #include "desktop/Activity.h"
@@ -48,6 +49,8 @@ void play() {
     std::optional<desktop::Window> window;
     const Runtime runtime(installDir() / "assets", writableDir());
     checkSave(runtime.saveState());
+    // The launch's first step needs them, and opening the window leaves the other cores idle.
+    common::Common::readTablesAhead();
     const desktop::LocalService service(common::Endpoints::current(), installDir() / "packages");
     desktop::Activity activity(desktop::Shell::system());
     window.emplace(application.contextAttributes());

@@ -37,6 +37,11 @@ Common* Common::getInstance() {
 
 void Common::destroyInstance() { instance() = nullptr; }
 
+void Common::readTablesAhead() {
+    readAhead(kRoomFile);
+    readAhead(kPackageFile);
+}
+
 bool Common::init(const std::string& roomFile) {
     roomMap_ = readValueMap(roomFile);
     charaInfoMap = tableOf("characters");

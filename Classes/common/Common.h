@@ -29,6 +29,8 @@ public:
     /// Reads "infos/Room.plist" on first use; throws DataError when it lacks a required entry.
     static Common* getInstance();
     static void destroyInstance();
+    /// Has the room file and the package list, which the launch reads first, read on a worker meanwhile.
+    static void readTablesAhead();
     /// Fills the tables of the one instance. A scene's layer starts from the plain `init` and has none.
     bool init(const std::string& roomFile);
     using Layer::init;
@@ -92,6 +94,7 @@ public:
     static DownloadPackage getDownloadPackage(int package);
     /// Whether all files of the package are in the writable directory.
     static bool zipFileDataExists(int package);
+    static bool hasAllFilesOf(const DownloadPackage& package);
     /// The package that this cat needs and lacks, if it is unlocked.
     static std::vector<int> checkDownloadFile(CharaId id);
     /// All packages that some unlocked cat lacks.

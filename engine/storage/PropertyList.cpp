@@ -3,8 +3,12 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "engine/base/Error.h"
+#include "engine/platform/Workers.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyListLimits.h"
 
@@ -73,14 +77,41 @@ Value toValue(plist_t node, std::string path) {
     return value;
 }
 
-Value readValue(const std::string& name) {
-    const std::string bytes = files::read(name);
+Value parse(const std::string& bytes, const std::string& name) {
     plist_t root = nullptr;
     if (isWithinPropertyListLimits(bytes)) plist_from_memory(bytes.data(), bytes.size(), &root);
     const Plist owner(root, plist_free);
     Value value = root ? toValue(root, name) : Value();
     if (value.isNull()) throw DataError(name + ": not a valid property list");
     return value;
+}
+
+struct ReadAhead {
+    std::future<void> done;
+    std::shared_ptr<Value> value;
+};
+
+std::mutex readsAheadLock;
+std::map<std::string, ReadAhead> readsAhead;
+
+/// What a worker has read of the file, or nothing when it was not asked to or failed: the caller then reads
+/// it again, and reports what goes wrong in its own words.
+std::optional<Value> takeReadAhead(const std::string& name) {
+    std::unique_lock lock(readsAheadLock);
+    auto read = readsAhead.extract(name);
+    lock.unlock();
+    if (read.empty()) return std::nullopt;
+    try {
+        read.mapped().done.get();
+        return std::move(*read.mapped().value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Value readValue(const std::string& name) {
+    if (std::optional<Value> value = takeReadAhead(name)) return std::move(*value);
+    return parse(files::read(name), name);
 }
 
 plist_t toPlist(const Value& value) {
@@ -111,6 +142,16 @@ plist_t toPlist(const Value& value) {
 }
 
 }  // namespace
+
+void readAhead(const std::string& name) {
+    // Found here, since the search paths may change while the worker reads.
+    const std::string path = files::resolve(name);
+    if (path.empty()) return;
+    auto value = std::make_shared<Value>();
+    std::future<void> done = workers::run([=] { *value = parse(files::read(path), name); });
+    const std::lock_guard lock(readsAheadLock);
+    readsAhead.insert_or_assign(name, ReadAhead{std::move(done), std::move(value)});
+}
 
 ValueMap readValueMap(const std::string& name) { return readValue(name).asMap(); }
 ValueVector readValueVector(const std::string& name) { return readValue(name).asVector(); }

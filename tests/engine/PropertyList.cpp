@@ -117,3 +117,21 @@ TEST_F(PropertyList, EndlessNestingIsRefused) {
         EXPECT_THAT([] { readValueVector("deep.plist"); }, ThrowsDataError("deep.plist"));
     }
 }
+
+TEST_F(PropertyList, AReadAheadGivesWhatAReadGivesOnce) {
+    putAsset("a.plist", toBinary(kXml));
+    putAsset("cut.plist", kXml.substr(0, kXml.size() / 2));
+    for (const char* name : {"a.plist", "cut.plist", "none.plist"}) readAhead(name);
+
+    const ValueMap cat = readValueMap("a.plist").at("cats").asVector()[0].asMap();
+    EXPECT_EQ(cat.at("name").asString(), "团子 & co");
+    // Named as the reader named it, not by where the worker found it.
+    EXPECT_THAT([&] { cat.at("id"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("a.plist/cats/0: the key \"id\"")));
+    EXPECT_THAT([] { readValueMap("cut.plist"); }, ThrowsDataError("cut.plist: not a valid property list"));
+    EXPECT_THAT([] { readValueMap("none.plist"); }, ThrowsDataError("none.plist: no such file"));
+
+    // Taken by the first reader: the next one reads the file as it is then.
+    putAsset("a.plist", "<plist><dict/></plist>");
+    EXPECT_TRUE(readValueMap("a.plist").empty());
+}
