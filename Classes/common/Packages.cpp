@@ -42,8 +42,10 @@ DownloadPackage Common::getDownloadPackage(int package) {
     return readValueMap(kPackageFile).at(package).asMap();
 }
 
-bool Common::zipFileDataExists(int package) {
-    const ValueVector names = getDownloadPackage(package).at("fileList").asVector();
+bool Common::zipFileDataExists(int package) { return hasAllFilesOf(getDownloadPackage(package)); }
+
+bool Common::hasAllFilesOf(const DownloadPackage& package) {
+    const ValueVector names = package.at("fileList").asVector();
     return std::ranges::all_of(
         names, [](const Value& name) { return files::exists(files::writablePath() + name.asString()); });
 }

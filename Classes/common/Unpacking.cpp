@@ -1,5 +1,8 @@
 #include "Classes/common/Unpacking.h"
 
+#include <filesystem>
+#include <unordered_set>
+
 #include "Classes/common/Common.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -35,6 +38,28 @@ bool decodes(const std::string& name, const std::string& bytes) {
     }
 }
 
+/// The names in a folder, as it was when it was looked at. A name in a folder below it may be there.
+class FolderEntries {
+public:
+    explicit FolderEntries(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            names_.insert(entry->path().filename().string());
+        }
+        listed_ = !error;
+    }
+
+    bool mayHold(const std::string& name) const {
+        return !listed_ || name.find('/') != name.npos || names_.contains(name);
+    }
+
+private:
+    std::unordered_set<std::string> names_;
+    bool listed_ = false;
+};
+
 Unpacked extractAll(const Archive& archive, const DownloadPackage& package) {
     const std::string folder = package.at("zipDirectoryName").asString();
     std::vector<files::NewFile> extracted;
@@ -67,12 +92,15 @@ void removeDownloadLeftovers() {
     const std::string& folder = files::writablePath();
     files::remove(folder + kArchiveName);
     files::remove(files::temporaryOf(folder + kArchiveName));
+    // Mostly there is nothing to remove: a look at the folder spares a thousand calls that find no file.
+    const FolderEntries entries(folder);
     for (const auto& [number, package] : readValueMap(Common::kPackageFile)) {
-        const bool whole = Common::zipFileDataExists(Value(number).asInt());
-        for (const Value& name : package.asMap().at("fileList").asVector()) {
-            const std::string path = folder + name.asString();
-            files::remove(files::temporaryOf(path));
-            if (!whole && staysInside(name.asString())) files::remove(path);
+        const bool whole = Common::hasAllFilesOf(package.asMap());
+        for (const Value& listed : package.asMap().at("fileList").asVector()) {
+            const std::string name = listed.asString();
+            if (const std::string temporary = files::temporaryOf(name); entries.mayHold(temporary))
+                files::remove(folder + temporary);
+            if (!whole && staysInside(name) && entries.mayHold(name)) files::remove(folder + name);
         }
     }
 }
