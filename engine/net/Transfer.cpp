@@ -1,9 +1,9 @@
 #include "engine/net/Transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "engine/net/Curl.h"
 
 namespace engine::http {
 namespace {
@@ -12,12 +12,13 @@ constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 50;
 
 std::string urlPart(const std::string& url, CURLUPart which) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const curl::Library& library = curl::library();
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(library.url(), library.url_cleanup);
     char* part = nullptr;
-    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
-    curl_url_get(parsed.get(), which, &part, 0);
+    library.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    library.url_get(parsed.get(), which, &part, 0);
     std::string text = part ? part : "";
-    curl_free(part);
+    library.free(part);
     return text;
 }
 
@@ -27,7 +28,7 @@ bool isLoopback(const std::string& host) {
 
 curl_off_t measure(CURL* easy, CURLINFO what) {
     curl_off_t value = 0;
-    curl_easy_getinfo(easy, what, &value);
+    curl::library().easy_getinfo(easy, what, &value);
     return value;
 }
 
@@ -35,34 +36,48 @@ curl_off_t measure(CURL* easy, CURLINFO what) {
 
 Transfer::Transfer(Request request, Timeouts timeouts, std::function<void(Response)> onDone)
     : timeouts_(timeouts), bodyLimit_(request.bodyLimit) {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
     thread_ = std::thread(
-        [this, request = std::move(request), onDone = std::move(onDone)] { onDone(perform(request)); });
+        [this, request = std::move(request), onDone = std::move(onDone)] { onDone(start(request)); });
 }
 
 Transfer::~Transfer() {
     abandoned_ = true;
-    curl_multi_wakeup(multi_);
+    {
+        const std::lock_guard lock(multiLock_);
+        if (multi_) curl::library().multi_wakeup(multi_);
+    }
     thread_.join();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl::library().multi_cleanup(multi_);
+}
+
+Response Transfer::start(const Request& request) {
+    try {
+        const std::lock_guard lock(multiLock_);
+        multi_ = curl::library().multi_init();
+    } catch (const std::runtime_error& error) {
+        Response failed;
+        failed.error = error.what();
+        return failed;
+    }
+    return perform(request);
 }
 
 Response Transfer::perform(const Request& request) {
-    CURL* easy = curl_easy_init();
+    const curl::Library& library = curl::library();
+    CURL* easy = library.easy_init();
     configure(easy, request.url);
     curl_slist* headers = nullptr;
-    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    for (const std::string& line : request.headers) headers = library.slist_append(headers, line.c_str());
+    library.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
     Response response;
-    curl_multi_add_handle(multi_, easy);
+    library.multi_add_handle(multi_, easy);
     response.error = pump(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    library.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    library.multi_remove_handle(multi_, easy);
+    library.easy_cleanup(easy);
+    library.slist_free_all(headers);
 
     response.status = static_cast<int>(status);
     response.answered = response.error.empty();
@@ -74,38 +89,40 @@ Response Transfer::perform(const Request& request) {
 }
 
 void Transfer::configure(CURL* easy, const std::string& url) {
+    const auto setopt = curl::library().easy_setopt;
     const bool secure = urlPart(url, CURLUPART_SCHEME) == "https";
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (isLoopback(urlPart(url, CURLUPART_HOST))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    setopt(easy, CURLOPT_URL, url.c_str());
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (isLoopback(urlPart(url, CURLUPART_HOST))) setopt(easy, CURLOPT_PROXY, "");
 
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name look-up that hangs
 
     // Ends a reply at once when its announced length is over the limit; onBody catches the others.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
+    setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    setopt(easy, CURLOPT_HEADERDATA, this);
+    setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    setopt(easy, CURLOPT_WRITEDATA, this);
 }
 
 std::string Transfer::pump(CURL* easy) {
+    const curl::Library& library = curl::library();
     lastHeard_ = Clock::now();
     while (!abandoned_) {
         int count = 0;
-        if (const CURLMcode code = curl_multi_perform(multi_, &count)) return curl_multi_strerror(code);
+        if (const CURLMcode code = library.multi_perform(multi_, &count)) return library.multi_strerror(code);
         if (count == 0) {
-            const CURLMsg* message = curl_multi_info_read(multi_, &count);
+            const CURLMsg* message = library.multi_info_read(multi_, &count);
             const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
-            return result == CURLE_OK ? "" : curl_easy_strerror(result);
+            return result == CURLE_OK ? "" : library.easy_strerror(result);
         }
         if (const curl_off_t length = measure(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length > 0) {
             percent_ = static_cast<int>(std::min<curl_off_t>(body_.size() * 100 / length, 100));
@@ -113,7 +130,7 @@ std::string Transfer::pump(CURL* easy) {
         const bool connecting = measure(easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
         if (connecting) lastHeard_ = Clock::now();
         if (Clock::now() - lastHeard_ > timeouts_.read) return "the server fell silent";
-        curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+        library.multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
     }
     return "cancelled";
 }

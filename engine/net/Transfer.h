@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "engine/net/Http.h"
@@ -19,6 +20,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Makes the transfer's handle, on its thread: the first one waits there for the library to open.
+    Response start(const Request& request);
     Response perform(const Request& request);
     void configure(void* easy, const std::string& url);
     /// Drives the transfer to its end and returns what went wrong, or "".
@@ -28,6 +31,7 @@ private:
 
     Timeouts timeouts_;
     std::size_t bodyLimit_;
+    std::mutex multiLock_;  // for the destructor, which may come before the handle
     void* multi_ = nullptr;
     std::string body_;
     Clock::time_point lastHeard_;
