@@ -21,12 +21,13 @@ namespace desktop {
 namespace {
 
 constexpr char kBannerName[] = "banner";
+constexpr char kBannerLayout[] = "res/DesktopBanner.csb";
 
 Node* banner() { return Director::instance().overlay().findChild(kBannerName); }
 
 void loadBanner() {
     if (banner()) return;
-    auto& layout = Director::instance().overlay().addChild(loadLayout("res/DesktopBanner.csb"));
+    auto& layout = Director::instance().overlay().addChild(loadLayout(kBannerLayout));
     layout.setName(kBannerName);
     layout.setZ(-1);  // below the covers
 }
@@ -67,6 +68,8 @@ Activity::~Activity() {
     setJavaBridge(nullptr);
     Ads::setAdModule(nullptr);
 }
+
+void Activity::decodeAhead() { decodeLayoutAhead(kBannerLayout); }
 
 JavaResult Activity::callStatic(const JavaCall& call) {
     if (call.method == "getVersionNo") return {true, std::string(common::settings::kVersion)};

@@ -13,6 +13,8 @@ public:
     explicit Activity(Shell shell);
     Activity(const Activity&) = delete;
     ~Activity() override;
+    /// Starts decoding the banner's pictures on the workers: the first frame shows it.
+    static void decodeAhead();
 
     engine::JavaResult callStatic(const engine::JavaCall& call) override;
 

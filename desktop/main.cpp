@@ -4,6 +4,7 @@
 #include "Classes/common/Common.h"
 #include "Classes/common/Endpoints.h"
 #include "Classes/scenes/GameApp.h"
+#include "Classes/scenes/LoadingScene.h"
 #include "desktop/Activity.h"
 #include "desktop/LocalService.h"
 #include "desktop/MainLoop.h"
@@ -49,8 +50,11 @@ void play() {
     std::optional<desktop::Window> window;
     const Runtime runtime(installDir() / "assets", writableDir());
     checkSave(runtime.saveState());
-    // The launch's first step needs them, and opening the window leaves the other cores idle.
+    // The launch's first step and its first frame need them, and opening the window leaves the other cores
+    // idle.
     common::Common::readTablesAhead();
+    LoadingScene::decodeAhead();
+    desktop::Activity::decodeAhead();
     const desktop::LocalService service(common::Endpoints::current(), installDir() / "packages");
     desktop::Activity activity(desktop::Shell::system());
     window.emplace(application.contextAttributes());

@@ -10,6 +10,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr char kLayout[] = "res/LoadingScene.csb";
+/// The cat that walks across the screen.
+constexpr char kWalkingSheet[] = "res/loading.plist";
+
+}  // namespace
+
 RefPtr<Scene> LoadingScene::createScene(StageNo stageNo, CallerTag tag) {
     return sceneFor(stageNo, std::move(tag), false);
 }
@@ -26,6 +34,11 @@ std::vector<CharaId> LoadingScene::unannouncedLeavers() {
     return loading ? loading->leavingIds_ : std::vector<CharaId>{};
 }
 
+void LoadingScene::decodeAhead() {
+    decodeLayoutAhead(kLayout);
+    frames::decodeSheetAhead(kWalkingSheet);
+}
+
 RefPtr<Scene> LoadingScene::sceneFor(StageNo stageNo, CallerTag tag, bool afterOnara) {
     auto scene = Scene::create();
     auto& layer = scene->addChild(create());
@@ -38,7 +51,7 @@ RefPtr<Scene> LoadingScene::sceneFor(StageNo stageNo, CallerTag tag, bool afterO
 void LoadingScene::onEnter() {
     Traced::onEnter();
     setName("loading");
-    auto& layout = addChild(loadLayout("res/LoadingScene.csb"));
+    auto& layout = addChild(loadLayout(kLayout));
     setNodeHeightPosition(layout);
     walk(layout.child<Sprite>("imgBg").child<Sprite>("imgCharaBase"));
     if (isColdStart()) {
@@ -51,7 +64,7 @@ void LoadingScene::onEnter() {
 void LoadingScene::touchButton(Button& sender) { log("touch ended. %s", sender.name().c_str()); }
 
 void LoadingScene::walk(Sprite& cat) {
-    frames::addSheet("res/loading.plist");
+    frames::addSheet(kWalkingSheet);
     std::vector<Animation::Row> steps;
     for (const int step : {1, 2, 3, 4, 3, 2, 1, 2, 3, 4}) steps.push_back({format("walk%02d.png", step)});
     if (!isColdStart()) steps.resize(1);

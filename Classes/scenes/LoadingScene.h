@@ -15,6 +15,8 @@ public:
     /// The cats that the loading screen on screen has sent away and whose notices its play scene is yet to
     /// show; none when another screen runs.
     static std::vector<CharaId> unannouncedLeavers();
+    /// Starts decoding the pictures of the screen's first frame on the workers.
+    static void decodeAhead();
 
     void onEnter() override;
     void touchButton(engine::Button& sender);

@@ -97,6 +97,22 @@ NodeReader& readerNamed(const std::string& name, const std::string& file) {
     return *found->second();
 }
 
+const schema::Layout& layoutIn(const std::string& bytes, const std::string& file) {
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (bytes.size() < 8 || !schema::VerifyLayoutBuffer(verifier)) throw DataError(file + ": not a layout");
+    return *schema::GetLayout(bytes.data());
+}
+
+void decodeFilesAhead(const schema::Node& table) {
+    for (const flatbuffers::String* picture :
+         {table.image(), table.pressed_image(), table.disabled_image()}) {
+        if (picture && picture->string_view().starts_with("res/"))
+            textures::get(picture->str())->decodeAhead();
+    }
+    if (!table.children()) return;
+    for (const schema::Node* child : *table.children()) decodeFilesAhead(*child);
+}
+
 }  // namespace
 
 void NodeReader::applyProperties(Node& node, const schema::Node& table) {
@@ -120,9 +136,7 @@ void registerReader(const std::string& name, std::function<NodeReader*()> getRea
 
 RefPtr<Node> loadLayout(const std::string& file) {
     const std::string bytes = files::read(file);
-    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (bytes.size() < 8 || !schema::VerifyLayoutBuffer(verifier)) throw DataError(file + ": not a layout");
-    const schema::Layout& layout = *schema::GetLayout(bytes.data());
+    const schema::Layout& layout = layoutIn(bytes, file);
 
     if (layout.sheets()) {
         for (const auto* sheet : *layout.sheets()) frames::addSheet(sheet->str());
@@ -132,6 +146,15 @@ RefPtr<Node> loadLayout(const std::string& file) {
     root->setSourceFile(file);
     addChildren(*root, *layout.root());
     return root;
+}
+
+void decodeLayoutAhead(const std::string& file) {
+    const std::string bytes = files::read(file);
+    const schema::Layout& layout = layoutIn(bytes, file);
+    if (layout.sheets()) {
+        for (const auto* sheet : *layout.sheets()) frames::decodeSheetAhead(sheet->str());
+    }
+    decodeFilesAhead(*layout.root());
 }
 
 }  // namespace engine

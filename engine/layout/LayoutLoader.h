@@ -25,5 +25,8 @@ void registerReader(const std::string& name, std::function<NodeReader*()> getRea
 /// Builds the nodes of a ".csb" file, after adding its sheets to the frame cache. A DataError when the file
 /// is missing or damaged, or names a reader that is not registered.
 RefPtr<Node> loadLayout(const std::string& file);
+/// Starts decoding the pictures of a layout and of its sheets on the workers (`Texture::decodeAhead`),
+/// without making its nodes or adding its frames.
+void decodeLayoutAhead(const std::string& file);
 
 }  // namespace engine

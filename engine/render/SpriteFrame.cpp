@@ -25,9 +25,13 @@ std::array<float, Count> numbers(const ValueMap& frame, const std::string& key, 
     return result;
 }
 
+/// The picture of a sheet's page, which lies beside the sheet.
+RefPtr<Texture> pictureOf(const ValueMap& page, const std::string& file) {
+    return textures::get(file.substr(0, file.rfind('/') + 1) + page.at("image").asString());
+}
+
 void readPage(const ValueMap& page, const std::string& file, std::vector<SpriteFrame>& frames) {
-    const std::string folder = file.substr(0, file.rfind('/') + 1);
-    const auto texture = textures::get(folder + page.at("image").asString());
+    const auto texture = pictureOf(page, file);
     const float density = page.at("density").asFloat();
     if (!(density >= 1)) throw DataError(file + ": \"density\" is below 1");
 
@@ -61,6 +65,11 @@ void removeSheet(const std::string& file) {
     const auto sheet = namesBySheet.extract(file);
     if (!sheet) return;
     for (const std::string& name : sheet.mapped()) framesByName.erase(name);
+}
+
+void decodeSheetAhead(const std::string& file) {
+    const ValueMap sheet = readValueMap(file);
+    for (const Value& page : sheet.at("pages").asVector()) pictureOf(page.asMap(), file)->decodeAhead();
 }
 
 bool contains(const std::string& name) { return framesByName.contains(name); }

@@ -24,6 +24,8 @@ namespace frames {
 /// Adds the frames of a sheet unless it is already there; a DataError when the sheet is missing or damaged.
 void addSheet(const std::string& file);
 void removeSheet(const std::string& file);
+/// Starts decoding the pages of a sheet on the workers (`Texture::decodeAhead`), without adding its frames.
+void decodeSheetAhead(const std::string& file);
 bool contains(const std::string& name);
 void clear();
 

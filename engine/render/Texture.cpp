@@ -11,6 +11,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Workers.h"
+#include "engine/render/Decoders.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
@@ -177,7 +178,28 @@ bool Texture::measure() {
     return size_ != Size{} || load();
 }
 
+Texture::~Texture() {
+    if (ahead_) ahead_->done.wait();
+    unload();
+}
+
+void Texture::decodeAhead() {
+    if (state_ != State::Unloaded || ahead_ || written_) return;
+    // Found here, since the search paths may change while the worker reads.
+    const std::string path = files::resolve(file_);
+    if (path.empty()) return;
+    ahead_ = std::make_unique<Ahead>();
+    ahead_->done = workers::run([this, path, &into = ahead_->decoded] { decodeFrom(path, into); });
+}
+
 void Texture::decode(Decoded& into) {
+    if (!ahead_) return decodeFrom(file_, into);
+    ahead_->done.wait();
+    std::swap(into, ahead_->decoded);
+    ahead_.reset();
+}
+
+void Texture::decodeFrom(const std::string& path, Decoded& into) {
     try {
         into.error = nullptr;
         if (written_) {
@@ -185,7 +207,7 @@ void Texture::decode(Decoded& into) {
             written_.reset();
             into.placement = {0, 0, into.image.width, into.image.height};
         } else {
-            into.placement = into.image.readShown(file_);
+            into.placement = decoders::decode(files::read(path), file_, into.image);
         }
         into.content = contentOf(into.image);
         into.opaque =

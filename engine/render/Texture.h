@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     /// For a picture that was just written to the file: its first load takes these pixels instead.
     Texture(std::string file, Image written)
         : file_(std::move(file)), written_(std::make_unique<Image>(std::move(written))) {}
-    ~Texture() override { unload(); }
+    ~Texture() override;
 
     /// Brings the pixels to the renderer unless they are there. A missing file, or a damaged download, logs
     /// an error, once; a damaged installed file throws DataError.
@@ -29,6 +30,9 @@ public:
     /// As `load` for each, but the files are decoded on the workers, several at a time, while their pixels
     /// are uploaded and their errors logged here, in this order.
     static void loadTogether(const std::vector<Texture*>& textures);
+    /// Starts decoding the file on a worker, so that the first `load` finds it decoded: for the pictures of
+    /// the first frame, while the window opens. A missing file is left to `load`, which tells it.
+    void decodeAhead();
     /// Whether `load` would read the file.
     bool isUnloaded() const { return state_ == State::Unloaded; }
     /// Finds out the size, if possible without loading: many pictures are hidden, or replaced before they are
@@ -61,9 +65,15 @@ public:
 
 private:
     enum class State { Unloaded, Loaded, Broken };
+    struct Ahead {
+        Decoded decoded;
+        std::future<void> done;
+    };
 
-    /// Touches nothing but the file, this texture's written picture and `into`.
+    /// Touches nothing but the file, this texture's written picture, what was decoded ahead and `into`.
     void decode(Decoded& into);
+    /// Reads the file at `path`, which is the texture's, found.
+    void decodeFrom(const std::string& path, Decoded& into);
     /// How many pixels the file can hold, by its header; nothing known counts as none.
     std::size_t pixelsAtMost();
     void finishLoading(const Decoded& decoded);
@@ -75,6 +85,7 @@ private:
 
     std::string file_;
     std::unique_ptr<Image> written_;
+    std::unique_ptr<Ahead> ahead_;
     State state_ = State::Unloaded;
     std::uint64_t lastUse_ = 0;
     Size size_;

@@ -94,6 +94,29 @@ TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainT
     EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
 }
 
+TEST_F(Textures, WhatWasDecodedAheadIsWhatTheFrameShowsAndItsFaultIsToldThere) {
+    writePicture("res/ahead.png", 40, 20, kGreen, kRed);
+    const std::string damaged = path("res/damaged.png");  // as downloads are named
+    writePicture("res/damaged.png", 30, 30, kRed, kRed);
+    files::write(damaged, files::read(damaged).substr(0, 60));
+    textures::get("res/ahead.png")->decodeAhead();
+    frames::decodeSheetAhead("res/sheet.plist");
+    textures::get(damaged)->decodeAhead();
+    // Gone before it is shown, perhaps while a worker still decodes it.
+    textures::get(path("res/glyphs.png"))->decodeAhead();
+    textures::forget(path("res/glyphs.png"));
+    EXPECT_FALSE(frames::contains("red"));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    frames::addSheet("res/sheet.plist");
+    place(Sprite::create("res/ahead.png"), {100, 100});
+    place(Sprite::create("red"), {300, 300});
+    place(Sprite::create(damaged), {500, 500});
+    EXPECT_THAT((std::vector{colorAt(85, 100), colorAt(115, 100), colorAt(310, 310), colorAt(500, 500)}),
+                ElementsAre(kGreen, kRed, kRed, kBlack));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(damaged)));
+}
+
 TEST_F(Textures, AJustWrittenPictureIsMeasuredByItsPixelsNotByTheFileBeforeIt) {
     writePicture("shot.png", 30, 20, kRed, kRed);  // what the file holds until the new one is written
     textures::adopt(path("shot.png"), Image{60, 40, Pixels(60 * 40, kGreen)});
