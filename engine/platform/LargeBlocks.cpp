@@ -82,29 +82,28 @@ std::size_t sdlSizeOf(void* pointer) {
     return size;
 }
 
-/// The prepared block that fits `bytes` most closely, or a fresh one.
-Mapping mappingFor(std::size_t bytes) {
-    {
-        const std::lock_guard lock(mutex);
-        const auto fits = [bytes](const Mapping& mapping) {
-            return mapping.bytes >= bytes && mapping.bytes - bytes <= kLooseFit;
-        };
-        auto best = prepared.end();
-        for (auto at = prepared.begin(); at != prepared.end(); ++at) {
-            if (fits(*at) && (best == prepared.end() || at->bytes < best->bytes)) best = at;
-        }
-        if (best != prepared.end()) {
-            const Mapping taken = *best;
-            prepared.erase(best);
-            return taken;
-        }
+/// The prepared block that fits `bytes` most closely, if any.
+Mapping preparedFor(std::size_t bytes) {
+    const std::lock_guard lock(mutex);
+    const auto fits = [bytes](const Mapping& mapping) {
+        return mapping.bytes >= bytes && mapping.bytes - bytes <= kLooseFit;
+    };
+    auto best = prepared.end();
+    for (auto at = prepared.begin(); at != prepared.end(); ++at) {
+        if (fits(*at) && (best == prepared.end() || at->bytes < best->bytes)) best = at;
     }
-    return {static_cast<char*>(map(bytes)), bytes};
+    if (best == prepared.end()) return {};
+    const Mapping taken = *best;
+    prepared.erase(best);
+    return taken;
 }
 
 void* sdlMalloc(std::size_t size) {
-    if (size < kLeast) return std::malloc(size);
-    const Mapping mapping = mappingFor(size + kSdlHeader);
+    Mapping mapping = size < kLeastPrepared ? Mapping{} : preparedFor(size + kSdlHeader);
+    // Blocks that come and go with every frame, such as the ones that the software renderer scales
+    // through, are used again from the heap.
+    if (!mapping.start && size < kLeast) return std::malloc(size);
+    if (!mapping.start) mapping = {static_cast<char*>(map(size + kSdlHeader)), size + kSdlHeader};
     if (!mapping.start) return nullptr;
     const std::size_t bytes = mapping.bytes - kSdlHeader;
     std::memcpy(mapping.start, &bytes, sizeof bytes);
@@ -121,7 +120,7 @@ void* sdlMalloc(std::size_t size) {
 
 void* sdlCalloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
-    void* block = count * size < kLeast ? nullptr : sdlMalloc(count * size);
+    void* block = count * size < kLeastPrepared ? nullptr : sdlMalloc(count * size);
     if (!block) return std::calloc(count, size);
     // A prepared block has been written.
     std::memset(block, 0, count * size);
@@ -140,7 +139,7 @@ void sdlFree(void* pointer) {
 void* sdlRealloc(void* pointer, std::size_t size) {
     if (!pointer) return sdlMalloc(size);
     const bool large = isSdlBlock(pointer);
-    if (!large && size < kLeast) return std::realloc(pointer, size);
+    if (!large && size < kLeastPrepared) return std::realloc(pointer, size);
     const std::size_t had = large ? sdlSizeOf(pointer) : malloc_usable_size(pointer);
     void* moved = sdlMalloc(size);
     if (!moved) return nullptr;
@@ -164,7 +163,7 @@ void serveSdl() {
 }
 
 void prepareForSdl(std::size_t bytes) {
-    if (bytes + kSdlHeader < kLeast) return;
+    if (bytes < kLeastPrepared) return;
     const std::size_t length = lengthOf(bytes + kSdlHeader);
     char* start = static_cast<char*>(map(length));
     if (!start) return;

@@ -6,14 +6,17 @@
 
 namespace engine {
 
-/// Memory for pictures: blocks of a quarter of a megabyte or more, each mapped on its own and given back to
-/// the system when freed, in its huge pages where a block holds whole ones. A fresh page of 4 KiB costs more
-/// to bring in than its pixels cost to fill: a picture of 10 MB means 2,560 page faults, where huge pages
-/// need five. For the rest, the memory can be brought in ahead, on another thread.
+/// Memory for pictures: blocks of a few megabytes, each mapped on its own and given back to the system when
+/// freed, in the system's huge pages where it has them. A fresh page of 4 KiB costs more to bring in than its
+/// pixels cost to fill: a picture of 10 MB means 2,560 page faults, where huge pages need five. Smaller
+/// blocks come from the heap, which uses them again, but the memory of one can also be brought in ahead, on
+/// another thread.
 namespace largeBlocks {
 
-/// Below this a block is not worth a mapping of its own: it comes from the heap.
-constexpr std::size_t kLeast = 256 * 1024;
+/// Below this a block is not worth a mapping of its own, unless it was prepared.
+constexpr std::size_t kLeast = 2 * 1024 * 1024;
+/// Below this a block is not worth preparing.
+constexpr std::size_t kLeastPrepared = 256 * 1024;
 
 /// Memory for `bytes`, from the heap below `kLeast`, else zero-filled; null when there is none.
 void* take(std::size_t bytes);
