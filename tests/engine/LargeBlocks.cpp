@@ -68,10 +68,11 @@ TEST(LargeBlocks, MemoryThatAnotherThreadPreparedIsThereForTheRequestThatItFits)
     largeBlocks::serveSdl();
     constexpr std::size_t kBytes = 3 * kMegabyte + 12345;
     std::thread([] { largeBlocks::prepareForSdl(kBytes); }).join();
-    // Much smaller: fresh memory, which comes page by page as it is written. SDL's blocks begin with their
-    // size.
-    void* other = SDL_malloc(kBytes / 2);
-    EXPECT_LE(residentPages(other, kBytes / 2).first, 1u);
+    // Much larger: fresh memory, which comes as it is written; SDL's blocks begin with their size, which
+    // brings in their first page, a huge one where the system has them.
+    void* other = SDL_malloc(2 * kBytes);
+    const auto [otherResident, otherPages] = residentPages(other, 2 * kBytes);
+    EXPECT_LT(otherResident, otherPages);
     void* fitting = SDL_malloc(kBytes);
     const auto [resident, pages] = residentPages(fitting, kBytes);
     EXPECT_EQ(resident, pages);
