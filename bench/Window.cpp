@@ -109,24 +109,36 @@ void measureRenderers(benchmark::State& state) {
 }
 
 /// Ten minutes by the game's clock of a player who does anything at all, in the window. That clock runs four
-/// times as fast as the wall's, and a frame's step grows with it, up to the longest that the main loop takes.
+/// times as fast as the wall's, and a frame's step grows with it, up to the longest that the main loop takes:
+/// frames at under 40 a second each step less than their share of the faster time, and the play goes on
+/// until the game has had its ten minutes.
 void measurePlaying(benchmark::State& state) {
     constexpr double kSpeed = 4;
     constexpr double kGameSeconds = 600;
+    constexpr double kWatchedSeconds = 15;
+    constexpr double kLongestSeconds = 3 * kGameSeconds / kSpeed;
     Game game;
     // With no programs to be found, the links that it follows open nothing.
     Process process(MOSSBELL_GAME, handOverSave(game), {"FAKETIME=+0 x4", "PATH=/nonexistent"},
                     {MOSSBELL_FASTER_CLOCK, MOSSBELL_RANDOM_FINGERS});
     process.awaitFrame();
-    Process::Activity played{};
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    double frames = 0;
     medianOf(state, [&] {
-        played = process.watch(kGameSeconds / kSpeed);
-        return kGameSeconds / kSpeed * 1000;
+        while (gameSeconds < kGameSeconds && wallSeconds < kLongestSeconds) {
+            // The last slice is what the rest would take at full speed.
+            const double watched = std::min(kWatchedSeconds, (kGameSeconds - gameSeconds) / kSpeed);
+            const Process::Activity played = process.watch(watched);
+            gameSeconds += std::min(kSpeed, played.framesPerSecond / 10) * watched;
+            frames += played.framesPerSecond * watched;
+            wallSeconds += watched;
+        }
+        return wallSeconds * 1000;
     });
-    state.counters["frames/s"] = played.framesPerSecond;
-    // Frames at under 40 a second each step less than their share of the faster time.
-    state.counters["game minutes"] =
-        std::min(kSpeed, played.framesPerSecond / 10) * kGameSeconds / kSpeed / 60;
+    state.counters["frames/s"] = frames / wallSeconds;
+    state.counters["game minutes"] = gameSeconds / 60;
+    if (gameSeconds < kGameSeconds) return excuse(Row::PlayedMemory, "the game drew too few frames");
     report(Row::PlayedMemory, process.residentMegabytes());
 }
 
