@@ -48,7 +48,9 @@ void unmap(void* block, std::size_t bytes) { munmap(block, lengthOf(bytes)); }
 
 /// Has the system bring in every page now, as writing it would.
 void bringIn(void* block, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
     if (madvise(block, lengthOf(bytes), MADV_POPULATE_WRITE) == 0) return;
+#endif
     auto* bytesOf = static_cast<volatile char*>(block);  // before Linux 5.14
     for (std::size_t at = 0; at < bytes; at += pageSize()) bytesOf[at] = 0;
 }
