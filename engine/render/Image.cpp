@@ -72,10 +72,6 @@ void Image::decode(const std::string& bytes, const std::string& file) {
     *this = std::move(whole);
 }
 
-Placement Image::readShown(const std::string& file) {
-    return decoders::decode(files::read(file), file, *this);
-}
-
 std::string Image::encodePng() const {
     // Each row is its filter byte, none, and its pixels as R, G, B, A.
     const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * 4;

@@ -36,8 +36,6 @@ struct Image {
     void read(const std::string& file);
     /// As `read`, from the bytes of the file.
     void decode(const std::string& bytes, const std::string& file);
-    /// As `read`, but without the margins that the file leaves out; where the pixels lie in the picture.
-    Placement readShown(const std::string& file);
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }

@@ -4,8 +4,10 @@
 
 #include "Classes/common/FillFormat.h"
 #include "engine/base/Error.h"
+#include "engine/render/Decoders.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Archive.h"
+#include "engine/storage/Files.h"
 #include "tests/content/Baked.h"
 
 using namespace engine;
@@ -59,7 +61,7 @@ bool holds(const Placement& placement, const Image& shown) {
 TEST_F(PictureFiles, AClearMarginIsNotStoredButThePictureKeepsItsSizeAndPlace) {
     for (const std::string& file : {std::string(kInstalled), download(kDownloaded)}) {
         Image shown;
-        const Placement placement = shown.readShown(file);
+        const Placement placement = decoders::decode(files::read(file), file, shown);
         const Image whole = Image::load(file);
         EXPECT_EQ(whole.width, 640) << file;
         EXPECT_EQ(Image::sizeOf(file), (Size{float(whole.width), float(whole.height)})) << file;
@@ -96,7 +98,7 @@ TEST_F(PictureFiles, DamagedDownloadsAreRefusedOrReadSafely) {
         const std::optional<Size> size = Image::sizeOf(unpacked);
         Image shown;
         try {
-            const Placement placement = shown.readShown(unpacked);
+            const Placement placement = decoders::decode(files::read(unpacked), unpacked, shown);
             EXPECT_TRUE(holds(placement, shown)) << "round " << round;
             EXPECT_EQ(shown.pixels.size(), std::size_t(shown.width) * shown.height);
             if (size) {
