@@ -194,9 +194,10 @@ void Texture::decodeAhead() {
 
 void Texture::decode(Decoded& into) {
     if (!ahead_) return decodeFrom(file_, into);
-    ahead_->done.wait();
-    std::swap(into, ahead_->decoded);
-    ahead_.reset();
+    const std::unique_ptr<Ahead> ahead = std::move(ahead_);
+    // What a decoding may throw besides a damaged file, such as running out of memory, goes on from here.
+    ahead->done.get();
+    std::swap(into, ahead->decoded);
 }
 
 void Texture::decodeFrom(const std::string& path, Decoded& into) {
