@@ -164,8 +164,12 @@ void Texture::loadTogether(const std::vector<Texture*>& textures) {
     }
 }
 
-std::size_t Texture::pixelsAtMost() {
+void Texture::measureByHeader() {
     if (size_ == Size{}) size_ = Image::sizeOf(file_).value_or(Size{});
+}
+
+std::size_t Texture::pixelsAtMost() {
+    measureByHeader();
     return static_cast<std::size_t>(size_.width * size_.height);
 }
 
@@ -174,7 +178,7 @@ bool Texture::measure() {
     // installed, and one that fails to decode later is still logged and left out when it is drawn.
     // A picture that was just written is its own word: the file may still hold the one before it.
     if (written_) size_ = {static_cast<float>(written_->width), static_cast<float>(written_->height)};
-    if (size_ == Size{}) size_ = Image::sizeOf(file_).value_or(Size{});
+    measureByHeader();
     return size_ != Size{} || load();
 }
 

@@ -74,6 +74,8 @@ private:
     void decode(Decoded& into);
     /// Reads the file at `path`, which is the texture's, found.
     void decodeFrom(const std::string& path, Decoded& into);
+    /// Takes the size from the file's header unless it is known.
+    void measureByHeader();
     /// How many pixels the file can hold, by its header; nothing known counts as none.
     std::size_t pixelsAtMost();
     void finishLoading(const Decoded& decoded);
