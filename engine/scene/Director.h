@@ -64,8 +64,6 @@ public:
     void touch(TouchEventType phase, Vec2 pixel);
     /// Ends the touch under way without a tap, as when what lies under the finger changes.
     void cancelTouch() { touches_.cancel(); }
-    /// Whether a touch there, now, would be the second of a double tap and go nowhere.
-    bool isSecondTapAt(Vec2 point) const { return touches_.isSecondTapAt(roots(), point); }
     /// Scrolls the list under the pointer by that many design points, upwards when positive.
     void turnWheel(Vec2 pixel, float points);
     void releaseKey(int key);

@@ -33,6 +33,11 @@ bool Node::covers(Vec2 worldPoint) const {
     return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(toWorld().unapply(worldPoint));
 }
 
+bool Node::isHitBy(Vec2 worldPoint) const {
+    const HitArea area = hitArea();
+    return area == HitArea::Anywhere || (area == HitArea::Content && covers(worldPoint));
+}
+
 bool Node::isOnScreen() const { return running_ && visible_ && (!parent_ || parent_->isOnScreen()); }
 
 void Node::runAfter(float seconds, std::function<void()> function) {

@@ -153,7 +153,9 @@ public:
     // Touches and keys. Only a node whose onTouchBegan answers true hears the rest of the touch.
     TouchMode touchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
-    virtual bool isHitBy(Vec2 /*worldPoint*/) const { return true; }
+    /// Where a touch finds the node, whether or not it then takes it.
+    virtual HitArea hitArea() const { return HitArea::Anywhere; }
+    bool isHitBy(Vec2 worldPoint) const;
     virtual bool onTouchBegan(const Touch&) { return true; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
@@ -174,6 +176,7 @@ protected:
 
 private:
     friend class Director;
+    friend class HitMap;
     friend class TouchDispatcher;
 
     void adopt(Node& child);

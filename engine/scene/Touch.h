@@ -24,4 +24,7 @@ enum class TouchEventType { Began, Moved, Ended, Cancelled };
 /// Whether a node listens for touches, and whether those that it claims also reach the nodes below.
 enum class TouchMode { Deaf, LetsThrough, Swallows };
 
+/// Where a touch finds a listening node: anywhere on the screen, within its content size, or nowhere.
+enum class HitArea { Anywhere, Content, Nowhere };
+
 }  // namespace engine

@@ -15,31 +15,35 @@ void tell(const Node::Children& nodes, void (Node::*phase)(const Touch&), Touch 
 }  // namespace
 
 void TouchDispatcher::begin(const Node::Children& roots, Vec2 location) {
-    if (touch_ || isSecondTapAt(roots, location)) return;
-    const Touch touch{location, location, location};
-    touch_ = touch;
-    taker_ = RefPtr(swallowerAt(roots, location));
-    Node::Children hit;
-    for (const auto& root : roots) collectHit(*root, location, hit);
-    for (const auto& node : hit) {
-        if (!node->isRunning() || !node->onTouchBegan(touch)) continue;
-        claimers_.push_back(node);
-        if (node->touchMode() == TouchMode::Swallows) break;
-    }
+    if (touch_) return;
+    touch_ = Touch{location, location, location};
+    // Whether it is a tap or a drag is known only once it moves or ends.
+    withheld_ = isSecondTapAt(roots, location);
+    if (!withheld_) offer(roots);
 }
 
 void TouchDispatcher::move(const Node::Children& roots, Vec2 location) {
     if (!touch_) return;
+    if (withheld_) {
+        const Touch moved{location, location, touch_->start};
+        if (moved.travel() < kTapTravel) return;
+        withheld_ = false;
+        offer(roots);
+    }
     const auto listeners = followTo(roots, location);
     tell(listeners, &Node::onTouchMoved, *touch_);
 }
 
 void TouchDispatcher::end(const Node::Children& roots, Vec2 location) {
     if (!touch_) return;
+    if (std::exchange(withheld_, false)) {
+        touch_.reset();
+        return;
+    }
     const auto listeners = followTo(roots, location);
     claimers_.clear();
     // Neither a drag nor a tap that nothing took brings anything up.
-    if (taker_ && touch_->travel() < kTapTravel) lastTap_ = Tap{touch_->start, taker_};
+    if (taker_ && touch_->travel() < kTapTravel) lastTap_ = Tap{touch_->start, taker_, std::move(before_)};
     taker_ = nullptr;
     tell(listeners, &Node::onTouchEnded, *std::exchange(touch_, std::nullopt));
 }
@@ -47,7 +51,8 @@ void TouchDispatcher::end(const Node::Children& roots, Vec2 location) {
 void TouchDispatcher::cancel() {
     if (!touch_) return;
     taker_ = nullptr;
-    tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, *std::exchange(touch_, std::nullopt));
+    const Touch touch = *std::exchange(touch_, std::nullopt);
+    if (!std::exchange(withheld_, false)) tell(std::exchange(claimers_, {}), &Node::onTouchCancelled, touch);
 }
 
 void TouchDispatcher::advance(float seconds) {
@@ -66,8 +71,24 @@ Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
 bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) const {
     if (!lastTap_) return false;
     const Vec2 away = location - lastTap_->location;
-    return std::hypot(away.x, away.y) < kDoubleTapReach &&
-           swallowerAt(roots, location) != lastTap_->taker.get();
+    if (std::hypot(away.x, away.y) >= kDoubleTapReach) return false;
+    const Node* now = swallowerAt(roots, location);
+    return now != lastTap_->taker.get() && !(now && lastTap_->before.wasSwallowerAt(*now, location));
+}
+
+/// Gives the touch under way to the nodes under the place where it began.
+void TouchDispatcher::offer(const Node::Children& roots) {
+    const Vec2 location = touch_->start;
+    const Touch began{location, location, location};
+    taker_ = RefPtr(swallowerAt(roots, location));
+    before_ = HitMap(roots, location, kDoubleTapReach);
+    Node::Children hit;
+    for (const auto& root : roots) collectHit(*root, location, hit);
+    for (const auto& node : hit) {
+        if (!node->isRunning() || !node->onTouchBegan(began)) continue;
+        claimers_.push_back(node);
+        if (node->touchMode() == TouchMode::Swallows) break;
+    }
 }
 
 void TouchDispatcher::collectHit(Node& node, Vec2 location, Node::Children& hit) {

@@ -2,15 +2,16 @@
 
 #include <optional>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/HitMap.h"
 
 namespace engine {
 
 /// Hands one touch at a time to the nodes that listen: in every phase the node drawn on top comes first,
 /// and children come before their parent. `roots` are the trees on screen, topmost first.
 ///
-/// A double tap is one tap: the second touch of one goes nowhere when something else than the node that
-/// took the first now lies under the finger, since the first tap brought it up or uncovered it.
+/// A double tap is one tap: its second touch goes nowhere where the first brought something up, moved it under
+/// the finger or uncovered it. What lay there before the first tap, untouched by it, takes the second, and a
+/// second touch that drags is a drag.
 class TouchDispatcher {
 public:
     /// Double clicks follow each other within about 0.2 s; a player who taps again on purpose first sees what
@@ -28,24 +29,30 @@ public:
 
     /// The node at which a touch there would stop, without touching it; null when there is none.
     static Node* swallowerAt(const Node::Children& roots, Vec2 location);
-    /// Whether a touch there, now, would be the second of a double tap and go nowhere.
-    bool isSecondTapAt(const Node::Children& roots, Vec2 location) const;
 
 private:
     struct Tap {
         Vec2 location;
         RefPtr<Node> taker;
+        /// What lay around it before it was handled.
+        HitMap before;
         float age = 0;
     };
 
     static void collectHit(Node& node, Vec2 location, Node::Children& hit);
+    /// Whether a touch there, now, would be the second of a double tap.
+    bool isSecondTapAt(const Node::Children& roots, Vec2 location) const;
+    void offer(const Node::Children& roots);
     void collectClaimers(Node& node, Node::Children& found) const;
     Node::Children followTo(const Node::Children& roots, Vec2 location);
 
     std::optional<Touch> touch_;
+    /// Whether the touch under way, as the second of a double tap, is told to no one unless it drags.
+    bool withheld_ = false;
     Node::Children claimers_;
-    /// Where the touch under way began.
+    /// Where the touch under way began, and what lay around it then.
     RefPtr<Node> taker_;
+    HitMap before_;
     std::optional<Tap> lastTap_;
 };
 

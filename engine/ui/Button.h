@@ -25,7 +25,7 @@ public:
     /// Hears only the end of a tap.
     void onTap(std::function<void()> handler);
 
-    bool isHitBy(Vec2 worldPoint) const override { return enabled_ && covers(worldPoint); }
+    HitArea hitArea() const override { return enabled_ ? HitArea::Content : HitArea::Nowhere; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

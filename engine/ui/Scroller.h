@@ -23,7 +23,7 @@ public:
     bool isDragging() const { return dragging_; }
     virtual void onWheel(float /*points*/) {}
 
-    bool isHitBy(Vec2 worldPoint) const override { return covers(worldPoint); }
+    HitArea hitArea() const override { return HitArea::Content; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -94,7 +94,7 @@ TEST_F(Touches, HitAreaFollowsScaleInALetterboxedViewAndAReleaseOutsideCancels) 
     EXPECT_THAT(click({260, 284}, {340, 284}), ElementsAre("cancelled"));
 }
 
-TEST_F(Touches, ASecondTapSoonAfterATapGoesNowhereUnlessItFindsWhatTheFirstTook) {
+TEST_F(Touches, ASecondTapSoonAfterATapGoesNowhereOnWhatTheFirstUncovered) {
     addButton(scene(), "below", {300, 300});
     addButton(scene(), "beside", {500, 300});
     auto& above = addButton(scene(), "above", {300, 300});
@@ -121,6 +121,77 @@ TEST_F(Touches, ASecondTapSoonAfterATapGoesNowhereUnlessItFindsWhatTheFirstTook)
     above.setVisible(false);
     player.tapAt({300, 300});
     EXPECT_THAT(takeEvents(), ElementsAre("below"));
+}
+
+TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChangedIt) {
+    auto& left = addButton(scene(), "left", {300, 300});
+    addButton(scene(), "right", {400, 300});
+    auto& lid = addButton(scene(), "lid", {400, 300});
+    const RefPtr<Node> keep(&lid);
+    std::function<void()> firstTap;
+    left.setTouchHandler([&](Button&, TouchEventType type) {
+        if (type != TouchEventType::Ended) return;
+        note("left");
+        firstTap();
+    });
+    const auto hide = [&] { lid.setVisible(false); };
+    const auto show = [&] { lid.setVisible(true); };
+    const struct {
+        const char* firstTap;
+        std::function<void()> before, does;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"changes nothing there", hide, [] {}, {"left", "right"}},
+        {"brings up the lid", hide, show, {"left"}},
+        {"takes the lid away", show, hide, {"left"}},
+        {"enables the lid", [&] { lid.setEnabled(false); }, [&] { lid.setEnabled(true); }, {"left"}},
+        {"moves the lid under the finger", [&] { lid.setPosition({400, 600}); },
+         [&] { lid.setPosition({400, 300}); }, {"left"}},
+        {"puts the lid back", [&] { lid.removeFromParent(); }, [&] { scene().addChild(RefPtr(&lid)); },
+         {"left"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.firstTap);
+        lid.setPosition({400, 300});
+        lid.setEnabled(true);
+        show();
+        each.before();
+        firstTap = each.does;
+        player.wait(1s);
+        // 40 points apart, and on each side of where the buttons meet.
+        player.tapAt({330, 300});
+        player.wait(0.1s);
+        player.tapAt({370, 300});
+        EXPECT_EQ(takeEvents(), each.heard);
+    }
+}
+
+TEST_F(Touches, APressOnWhatATapJustBroughtUpIsNoTapButMayDrag) {
+    auto& opener = addButton(scene(), "opener", {200, 300});
+    auto& list = scene().addChild(ScrollView::create({400, 400}));
+    list.setInnerSize({400, 2000});
+    auto& top = addButton(list, "top", {200, 1900});
+    const auto topY = [&] { return player.middleOf(top).y; };
+    opener.setTouchHandler([&](Button&, TouchEventType type) {
+        if (type == TouchEventType::Ended) list.setVisible(!list.isVisible());
+    });
+    list.setVisible(false);
+
+    player.tapAt({200, 300});
+    player.wait(0.1s);
+    player.tapAt({200, 300});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    list.setVisible(false);
+    player.wait(1s);
+    player.tapAt({200, 300});
+    player.wait(0.1s);
+    player.drag({200, 300}, {200, 400}, 0.1s);
+    const float released = topY();
+    EXPECT_NEAR(released, 400, 15);
+    player.wait(2s);
+    EXPECT_GT(topY(), released + 50);
+    EXPECT_THAT(takeEvents(), ElementsAre("cancelled"));
 }
 
 TEST_F(Touches, ListScrollsByDragInertiaAndWheelWithoutSelecting) {

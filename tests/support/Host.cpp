@@ -91,6 +91,7 @@ void Host::setFrameSize(int width, int height) {
 void Host::stepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         time_ += 1.0 / kFramesPerSecond;
+        ++framesStepped_;
         Director::instance().step(1.0f / kFramesPerSecond);
         if (Director::instance().isCapturePending() && Director::instance().isAnimating()) draw();
         // Within the frame, so that what a test sees does not depend on the machine.

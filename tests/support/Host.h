@@ -45,6 +45,8 @@ public:
     /// How long frames have waited for that, which a game would spend drawing other frames.
     Seconds writeWaits() const { return writeWaits_; }
     void step(Seconds time);
+    /// How many frames have passed since the host was made.
+    int framesStepped() const { return framesStepped_; }
     /// Steps until every HTTP request has had its callback.
     void finishRequests();
     void draw();
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<engine::Application> application_;
     Seconds writeWaits_{};
+    int framesStepped_ = 0;
 
     double time_ = static_cast<double>(timeOf(2026, 12, 20));
     std::deque<std::uint32_t> scripted_;

@@ -48,12 +48,15 @@ const Node* Player::takerOf(const Node& node) {
 }
 
 void Player::tap(Node& node) {
-    // A tap that is meant waits until it cannot be the second of a double tap.
-    waitUntil([&] { return !Director::instance().isSecondTapAt(middleOf(node)); }, Seconds(1));
+    host_.stepFrames(std::max(0, lastRise_ + kTapGapFrames - host_.framesStepped()));
     const Node* taker = takerOf(node);
     if (!liesIn(taker, node))
         throw std::runtime_error("a tap on " + describe(&node) + " goes to " + describe(taker));
-    poke(node);
+    const Vec2 point = middleOf(node);
+    touch(TouchEventType::Began, point);
+    host_.stepFrames(1);
+    touch(TouchEventType::Ended, point);
+    host_.stepFrames(1);
 }
 
 void Player::tap(std::string_view path, int times) {
@@ -84,6 +87,7 @@ void Player::drag(Vec2 from, Vec2 to, Seconds time) {
 
 void Player::touch(TouchEventType phase, Vec2 point) {
     Director::instance().touch(phase, Director::instance().toPixels().apply(point));
+    if (phase == TouchEventType::Ended) lastRise_ = host_.framesStepped();
 }
 
 void Player::scrollTo(Node& node) {

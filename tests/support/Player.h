@@ -11,10 +11,13 @@ namespace support {
 /// its ancestors. Of the nodes on screen that fit, the one drawn on top is meant.
 class Player {
 public:
+    /// A finger that drums taps about eight times a second.
+    static constexpr int kTapGapFrames = 6;
+
     explicit Player(Host& host) : host_(host) {}
 
-    /// Taps the middle of the node, which it or a descendant must take, as one who means it: a tap that would
-    /// be the second of a double tap waits a moment. One frame passes.
+    /// Taps the middle of the node, which it or a descendant must take, at a player's pace: the finger comes
+    /// down no sooner than `kTapGapFrames` after it last rose, and rises after a frame. Then one frame passes.
     void tap(engine::Node& node);
     void tap(std::string_view path, int times = 1);
     /// Taps a point of the screen, whatever is there.
@@ -93,6 +96,8 @@ private:
     }
 
     Host& host_;
+    /// The frame in which the finger last rose.
+    int lastRise_ = -kTapGapFrames;
 };
 
 }  // namespace support
