@@ -7,7 +7,6 @@
 #include "Classes/common/StageImage.h"
 #include "Classes/common/Tutorial.h"
 #include "Classes/dialogs/general/MenuDialog.h"
-#include "Classes/dialogs/general/PicBook.h"
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Notifications.h"
@@ -80,7 +79,7 @@ void ZoomDialog::showCat() {
     if (auto* name = statusPanel().findChild<Label>("labelName"))
         name->setText(charaInfo_.at("name").asString());
     if (auto* number = statusPanel().findChild<Label>("labelPicNo"))
-        number->setText(picbook::caption(charaId_));
+        number->setText(format("图鉴 No%d", charaId_));
     child("imgZoomButtonBg")
         .child<Sprite>("imgZoomButtonCharacter")
         .setPicture(Character::zoomFace(charaId_));

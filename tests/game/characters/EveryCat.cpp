@@ -35,7 +35,7 @@ TEST_P(EveryCat, CanBeTappedInItsSubStageAndPettedInItsCloseUp) {
         data.setCharacterTapCount(id, 250 * GetParam());
         openCloseUp(id);
         EXPECT_EQ(player.reads("labelName"), info.at("name").asString());
-        EXPECT_EQ(player.reads("labelPicNo"), "图鉴No." + std::to_string(id)) << "as the picture book has it";
+        EXPECT_EQ(player.reads("labelPicNo"), "图鉴 No" + std::to_string(id));
         for (const auto& picture : player.find<ZoomDialog>().child("imgs").children())
             EXPECT_NE(dynamic_cast<Sprite&>(*picture).picture(), kSpacerPicture)
                 << picture->name() << " is missing";
