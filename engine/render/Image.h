@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/platform/LargeBlocks.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ struct Placement {
 };
 
 /// Pixels in memory, as 0xAARRGGBB, row by row from the top.
-using Pixels = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
+using Pixels = std::vector<std::uint32_t>;
 
 struct Image {
     int width = 0;
