@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/Store.h"
 
 using namespace engine;
 using namespace common;
@@ -152,6 +153,12 @@ void CommonDialog::onYes() {
     notifications::post(entry_.at("notice").asString());
     Sounds::playSE(sound::kConfirm);
     hide();
+}
+
+void CommonDialog::hide() {
+    // The box says that the game saves by itself once there is room, which the player may just have made.
+    if (key_ == message::kSaveFailed) Store::instance().retry();
+    Dialog::hide();
 }
 
 void CommonDialog::onNo() {
