@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kChoices[] = {"btnRight", "btnLeft", "btnCenter"};
 constexpr float kChoiceDelay = 0.2f;  // Or the tap that follows the one that opened the box would answer it.
-constexpr int kTapDoubleSeconds = 60;
 
 bool stageHasLockedCat() {
     const RoomInfo& room = Common::getRoomInfo(DataManager::getInstance()->getMainStageType());
@@ -147,9 +146,7 @@ void CommonDialog::onYes() {
     if (kind_ == CommonDialogKind::Tutorial) tutorial::advance();
     if (kind_ == CommonDialogKind::DownloadAsk)
         Director::instance().replaceScene(DownloadScene::createScene(Common::checkDownloadFile(charaId_)));
-    if (key_ == message::kMovieInsentiveTapDouble) {
-        saved::kMovieInsentiveTapDouble.set(saturatingAdd64(Common::getNowTime(), kTapDoubleSeconds));
-    }
+    if (key_ == message::kMovieInsentiveTapDouble) Common::startTapDouble();
     notifications::post(entry_.at("notice").asString());
     Sounds::playSE(sound::kConfirm);
     hide();
