@@ -168,6 +168,7 @@ public:
     int bgmAudioId = 0;
     std::vector<StartedSound> seAudioList;
     std::vector<StartedSound> voiceAudioList;
+    bool voicesHeld = false;
 
 private:
     engine::ValueMap roomMap_;
