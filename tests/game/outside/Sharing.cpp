@@ -90,6 +90,22 @@ TEST_F(Sharing, NoticeStaysUntilTheShareSheetReportsOrCannotOpen) {
     EXPECT_TRUE(player.sees<ShareDialog>());
 }
 
+TEST_F(Sharing, TheEndOfASheetNamesThePlatformThatTheJavaSideSaved) {
+    startGame();
+    const auto named = [&] {
+        logLines.clear();
+        Ext::postShareNotification();
+        const auto callback = std::ranges::find(logLines, "Common::shareCompleteCallback");
+        return callback < logLines.end() - 1 ? *(callback + 1) : "";
+    };
+    EXPECT_EQ(named(), "Twitter") << "with none saved";
+    for (const auto& [platform, name] :
+         {std::pair{1, "LINE"}, {2, "Twitter"}, {3, "Facebook"}, {0, "Facebook"}}) {
+        saved::kSharePlatform.set(platform);
+        EXPECT_EQ(named(), name) << platform;
+    }
+}
+
 TEST_F(Sharing, FullDiskIsToldSharesNothingAndLeavesNothingStuckUntilThereIsRoom) {
     host.quit();
     support::SmallDisk disk(host.writableDir(), 4 << 20);
