@@ -92,7 +92,7 @@ public:
     static constexpr char kPackageFile[] = "infos/DownloadFile.plist";
     /// An entry of kPackageFile.
     static DownloadPackage getDownloadPackage(int package);
-    /// Whether all files of the package are in the writable directory.
+    /// Whether all files of the package are in the writable directory, each picture whole.
     static bool zipFileDataExists(int package);
     static bool hasAllFilesOf(const DownloadPackage& package);
     /// The package that this cat needs and lacks, if it is unlocked.

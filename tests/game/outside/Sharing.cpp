@@ -161,4 +161,17 @@ TEST_F(Sharing, PlainCaptureGoesUncroppedToTheSavedTarget) {
     EXPECT_EQ(Image::load(Common::screenShotPath()).height, 1136);
 }
 
+TEST_F(Sharing, APictureHalfWrittenWhenTheGameWasKilledIsGoneAtTheNextLaunch) {
+    startGame();
+    openPreview();
+    player.tap("btnClose");
+    const std::string finished = files::read(Common::screenShotPath());
+    const std::string half = files::temporaryOf(Common::screenShotPath());
+    ASSERT_TRUE(files::write(half, finished.substr(0, finished.size() / 2)));
+
+    player.relaunch();
+    EXPECT_FALSE(files::exists(half));
+    EXPECT_EQ(files::read(Common::screenShotPath()), finished);
+}
+
 }  // namespace
