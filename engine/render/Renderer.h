@@ -23,11 +23,6 @@ public:
 
     /// A copy of that part of the image to draw from; null when there can be none.
     SDL_Texture* upload(const Image& image, Rect part);
-    /// On any thread: when the renderer keeps its textures in the process's memory, brings in the memory of
-    /// an upload of that part of an image of that size, so that the upload finds it ready.
-    void prepareUpload(Rect part) const;
-    /// Gives back the memory prepared for uploads that did not come.
-    static void dropPreparedUploads();
 
     /// Starts a frame on the screen, which is black wherever nothing is drawn on it. The clearing waits for
     /// the first thing drawn, and is left out when that covers the whole screen and lets nothing through.
@@ -39,10 +34,11 @@ public:
     void drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
                   float alpha);
 
-    /// Runs `draw`, leaving out the pictures that are not loaded yet, and gives those in the order they came.
-    std::vector<Texture*> drawLoaded(const std::function<void()>& draw);
-    /// Whether `drawLoaded` has left out a picture so far.
-    bool hasLeftOut() const { return unloaded_ && !unloaded_->empty(); }
+    /// Runs `visit` without drawing anything, and gives the pictures that it would draw and that are not
+    /// loaded yet, in the order it meets them.
+    std::vector<Texture*> findUnloaded(const std::function<void()>& visit);
+    /// Whether `findUnloaded` is under way.
+    bool isFinding() const { return unloaded_ != nullptr; }
 
     /// Limits drawing to the part of `area` that the clips already pushed allow.
     void pushClip(Rect area);
@@ -64,6 +60,7 @@ private:
     bool software_ = false;
     bool mustClear_ = false;
     std::vector<Rect> clips_;
+    /// Set while `findUnloaded` runs.
     std::vector<Texture*>* unloaded_ = nullptr;
 };
 

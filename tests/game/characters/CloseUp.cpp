@@ -3,6 +3,7 @@
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/storage/Files.h"
 #include "tests/game/characters/CatTest.h"
+#include "tests/support/Fills.h"
 
 using namespace engine;
 using namespace common;
@@ -53,6 +54,14 @@ TEST_F(CloseUp, ABigEaterHasTenBowls) {
     EXPECT_FALSE(player.sees("foodFrame"));
 }
 
+TEST_F(CloseUp, ItsFirstFrameFillsThePixelsOnceWithAllItsPictures) {
+    play(1, {1});
+    host.draw();
+    openCloseUp(1);
+    const int first = support::fills::during([&] { host.draw(); });
+    EXPECT_EQ(first, support::fills::during([&] { host.draw(); }));
+}
+
 TEST_F(CloseUp, ThePicturesFollowAPlacedItem) {
     visit(21);
     const int before = pictures().childCount();
@@ -82,7 +91,9 @@ TEST_F(CloseUp, AnUnreadableDownloadLeavesOnlyItsPictureOut) {
     visit(11);
     const std::string damaged = pictures().child<Sprite>("sofa").picture();
     closeCloseUp();
-    files::write(damaged, "not a picture");
+    // Every chunk whole, as the presence check sees it, but without the pixels.
+    const std::string whole = files::read(damaged);
+    files::write(damaged, whole.substr(0, 33) + whole.substr(whole.size() - 12));
 
     visit(11);
     EXPECT_EQ(pictures().child<Sprite>("sofa").picture(), kSpacerPicture);
