@@ -64,6 +64,8 @@ public:
     void touch(TouchEventType phase, Vec2 pixel);
     /// Ends the touch under way without a tap, as when what lies under the finger changes.
     void cancelTouch() { touches_.cancel(); }
+    /// Whether the touch under way, as the second of a double tap, goes nowhere unless it drags.
+    bool isTouchWithheld() const { return touches_.isWithheld(); }
     /// Scrolls the list under the pointer by that many design points, upwards when positive.
     void turnWheel(Vec2 pixel, float points);
     void releaseKey(int key);

@@ -9,9 +9,9 @@ namespace engine {
 /// Hands one touch at a time to the nodes that listen: in every phase the node drawn on top comes first,
 /// and children come before their parent. `roots` are the trees on screen, topmost first.
 ///
-/// A double tap is one tap: its second touch goes nowhere where the first brought something up, moved it under
-/// the finger or uncovered it. What lay there before the first tap, untouched by it, takes the second, and a
-/// second touch that drags is a drag.
+/// A double tap is one tap: its second touch goes nowhere where the first brought something up, moved it
+/// under the finger or uncovered it. What lay there before the first tap, untouched by it, takes the second,
+/// and a second touch that drags is a drag.
 class TouchDispatcher {
 public:
     /// Double clicks follow each other within about 0.2 s; a player who taps again on purpose first sees what
@@ -26,6 +26,8 @@ public:
     void cancel();
     /// Lets time pass for the double-tap rule.
     void advance(float seconds);
+    /// Whether the touch under way, as the second of a double tap, is told to no one unless it drags.
+    bool isWithheld() const { return withheld_; }
 
     /// The node at which a touch there would stop, without touching it; null when there is none.
     static Node* swallowerAt(const Node::Children& roots, Vec2 location);
@@ -47,7 +49,6 @@ private:
     Node::Children followTo(const Node::Children& roots, Vec2 location);
 
     std::optional<Touch> touch_;
-    /// Whether the touch under way, as the second of a double tap, is told to no one unless it drags.
     bool withheld_ = false;
     Node::Children claimers_;
     /// Where the touch under way began, and what lay around it then.

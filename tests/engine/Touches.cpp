@@ -145,9 +145,17 @@ TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChan
         {"brings up the lid", hide, show, {"left"}},
         {"takes the lid away", show, hide, {"left"}},
         {"enables the lid", [&] { lid.setEnabled(false); }, [&] { lid.setEnabled(true); }, {"left"}},
-        {"moves the lid under the finger", [&] { lid.setPosition({400, 600}); },
-         [&] { lid.setPosition({400, 300}); }, {"left"}},
-        {"puts the lid back", [&] { lid.removeFromParent(); }, [&] { scene().addChild(RefPtr(&lid)); },
+        {"moves the lid under the finger",
+         [&] {
+             lid.setPosition({400, 600});
+         },
+         [&] {
+             lid.setPosition({400, 300});
+         },
+         {"left"}},
+        {"puts the lid back",
+         [&] { lid.removeFromParent(); },
+         [&] { scene().addChild(RefPtr(&lid)); },
          {"left"}},
     };
     for (const auto& each : cases) {

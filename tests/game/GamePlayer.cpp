@@ -33,11 +33,14 @@ void GamePlayer::walk(std::string_view arrow) {
     const StageNo from = MainScene::running()->stageNo;
     tap(arrow);
     waitUntil([from] { return MainScene::running() && MainScene::running()->stageNo != from; });
+    look();
 }
 
 void GamePlayer::openFromMenu(std::string_view button) {
     tap("btnMenu");
+    look();
     tap(button);
+    look();
 }
 
 void GamePlayer::confirm() {

@@ -47,13 +47,20 @@ const Node* Player::takerOf(const Node& node) {
     return screen.contains(point) ? director.swallowerAt(point) : nullptr;
 }
 
+void Player::getReady() { host_.stepFrames(std::max(0, lastRise_ + kTapGapFrames - host_.framesStepped())); }
+
 void Player::tap(Node& node) {
-    host_.stepFrames(std::max(0, lastRise_ + kTapGapFrames - host_.framesStepped()));
+    getReady();
     const Node* taker = takerOf(node);
     if (!liesIn(taker, node))
         throw std::runtime_error("a tap on " + describe(&node) + " goes to " + describe(taker));
     const Vec2 point = middleOf(node);
     touch(TouchEventType::Began, point);
+    if (Director::instance().isTouchWithheld()) {
+        touch(TouchEventType::Ended, point);
+        throw std::runtime_error("a tap on " + describe(&node) +
+                                 " goes nowhere: the tap before changed what lies there");
+    }
     host_.stepFrames(1);
     touch(TouchEventType::Ended, point);
     host_.stepFrames(1);

@@ -17,8 +17,11 @@ public:
     explicit Player(Host& host) : host_(host) {}
 
     /// Taps the middle of the node, which it or a descendant must take, at a player's pace: the finger comes
-    /// down no sooner than `kTapGapFrames` after it last rose, and rises after a frame. Then one frame passes.
+    /// down no sooner than `kTapGapFrames` after it last rose, and rises after a frame. Then one frame
+    /// passes.
     void tap(engine::Node& node);
+    /// Waits until the finger may come down again, as one does who times a tap to a moving picture.
+    void getReady();
     void tap(std::string_view path, int times = 1);
     /// Taps a point of the screen, whatever is there.
     void tapAt(engine::Vec2 point);
@@ -33,6 +36,9 @@ public:
     void scrollTo(engine::Node& node);
 
     void wait(Seconds time) { host_.step(time); }
+    /// Takes in what the last tap brought up, as a player does before tapping on it: about the least time in
+    /// which one sees a new screen and aims at something on it.
+    void look() { wait(Seconds(0.4)); }
     /// Steps frames until the condition holds; throws when it has not within the limit.
     void waitUntil(const std::function<bool()>& condition, Seconds limit = Seconds(30));
     /// Puts the game in the background for that long.

@@ -20,7 +20,11 @@ protected:
         host.skipTime(120s);
         player.waitUntil([&] { return player.sees("BonusDialog"); }, 2s);
         openedAt = data.getLastBonusTime();
+        wonAt_.reset();
     }
+
+    /// Marks the tap that won, when more play follows it before `expectWin`.
+    void markWin() { wonAt_ = host.framesStepped(); }
 
     void expectBalances(Prize prize) {
         const bool gold = prize.kind == ButterflyKind::Gold;
@@ -28,12 +32,14 @@ protected:
         EXPECT_EQ(data.getPoint(), gold ? prize.count : 0);
     }
 
-    /// The prize has just been won: it is paid once, and after `delay` its notice takes the game's place.
+    /// The prize has been won, just now or at the marked tap: it is paid once, and `delay` after the win its
+    /// notice takes the game's place.
     void expectWin(Prize prize, support::Seconds delay) {
         const int& resumes = countPosts(notice::kCharacterAnimeResume);
         const int resumesBefore = resumes;
         expectBalances(prize);
-        player.wait(delay - 0.15s);
+        const int since = wonAt_ ? host.framesStepped() - *wonAt_ : 0;
+        player.wait(delay - 0.15s - support::Seconds(since / double(support::kFramesPerSecond)));
         EXPECT_FALSE(player.sees<GoldButterflyDialog>());
         player.wait(0.25s);
         const bool gold = prize.kind == ButterflyKind::Gold;
@@ -57,4 +63,7 @@ protected:
     }
 
     int openedAt = 0;
+
+private:
+    std::optional<int> wonAt_;
 };

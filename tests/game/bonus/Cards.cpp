@@ -41,7 +41,9 @@ TEST_F(Quiz, OnlyTheFirstAnswerCounts) {
         player.drag(player.middleOf(player.find(wrong)), {5, 5});
         EXPECT_FALSE(player.sees("imgResult") || player.sees("btnClose"));
         host.saveScreen("QuizDialog");
-        player.tap(right, 2);
+        player.tap(right);
+        markWin();
+        player.tap(right);
         player.poke(wrong);
         host.saveScreen("QuizDialog-right");
         EXPECT_FALSE(player.sees("btnClose"));
@@ -95,7 +97,9 @@ TEST_F(ScratchCard, FirstCoverPaysWhatItHid) {
         waitFor(kScratch);
         EXPECT_FALSE(player.sees("btnClose"));
         if (prize.count == 10) host.saveScreen("ScratchDialog");
-        player.tap(cover, 2);
+        player.tap(cover);
+        markWin();
+        player.tap(cover);
         player.tap("1");
         player.wait(0.4s);
         host.saveScreen(format("ScratchDialog-%d", prize.count));
@@ -106,7 +110,7 @@ TEST_F(ScratchCard, FirstCoverPaysWhatItHid) {
         EXPECT_TRUE(player.find(cover).covers(player.middleOf(shown)));
         EXPECT_EQ(player.find(cover).opacity(), 0);
         EXPECT_EQ(player.find("1").opacity(), 255);
-        expectWin(prize, 1.2s);
+        expectWin(prize, 1.6s);
     }
 }
 

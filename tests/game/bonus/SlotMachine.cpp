@@ -25,6 +25,7 @@ protected:
         player.tap("btnStart");
         for (const int lane : {2, 0, 1}) {
             const auto& symbols = symbolsOf(lane);
+            player.getReady();
             player.waitUntil([&] { return !symbols.empty() && symbols.back()->tag() == line[lane]; }, 2s);
             player.tap("btnStop" + std::to_string(lane + 1));
         }

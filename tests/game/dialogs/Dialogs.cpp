@@ -155,6 +155,7 @@ TEST_F(Dialogs, TutorialTextCanOnlyBeConfirmedAndTheBookNoticeAdvancesByClosing)
     for (const int step : {tutorial::kFillGauge, tutorial::kCloseBookNotice}) {
         data.setTutorialNo(step);
         show(CommonDialogCreator::createLayer(message::kPicBookNew));
+        player.look();
         player.tap("btnClose");
     }
     EXPECT_EQ(advances, 2);

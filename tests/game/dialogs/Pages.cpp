@@ -133,7 +133,10 @@ TEST_F(Pages, OnlyTheFirstLeavingHomeNoticeEverClosedIsFollowedByItsLesson) {
     EXPECT_TRUE(saved::kTutorialLeavingHomeEnd.get());
 
     readLesson("leaving", {"会离家出走！", "会显示这个标记！", "查看吧！"});
-    player.tap("btnClose", 2);
+    for (int left = 2; left > 0; --left) {
+        player.tap("btnClose");
+        player.look();
+    }
     EXPECT_FALSE(player.sees<ModalLayer>());
 }
 

@@ -113,7 +113,10 @@ TEST_F(PictureBook, BackReturnsToTheSameListPageAndCloseShutsTheWholeBook) {
     player.openFromMenu("btnPicBook");
     player.scrollTo(icon(8));
     for (int tap = 0; tap < 3; ++tap) player.poke(icon(8));
-    player.tap("btnRight", 2);
+    for (int page = 0; page < 2; ++page) {
+        player.tap("btnRight");
+        player.look();
+    }
     EXPECT_EQ(player.all<PicBookDetailDialog>().size(), 1u);
     EXPECT_EQ(player.reads("textPicNo"), "图鉴No.10");
 
@@ -183,7 +186,9 @@ TEST_F(PictureBook, EveryCompletePageFitsThePaperAndHasArrowsToItsNeighbours) {
         EXPECT_EQ(page.child("btnLeft").isVisible(), id > 1);
         EXPECT_EQ(page.child("btnRight").isVisible(), id < kLastCharaId);
         if (id == 29) host.saveScreen("PicBookDetailDialog-tall");
-        if (id < kLastCharaId) player.tap("btnRight");
+        if (id == kLastCharaId) break;
+        player.tap("btnRight");
+        player.look();
     }
 }
 

@@ -14,7 +14,8 @@ protected:
     /// A point of the node, which a tap there reaches.
     Vec2 on(const Node& node, Vec2 offset) const {
         const Vec2 point = player.middleOf(node) + offset;
-        EXPECT_TRUE(player.liesIn(Director::instance().swallowerAt(point), node)) << point.x << ", " << point.y;
+        EXPECT_TRUE(player.liesIn(Director::instance().swallowerAt(point), node))
+            << point.x << ", " << point.y;
         return point;
     }
     /// Points of two nodes that lie that far apart, on the line between their middles.

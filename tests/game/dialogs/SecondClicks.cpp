@@ -94,12 +94,17 @@ TEST_F(SecondClick, OfADoubleClickOnAnyButtonFindsNothingThatTheFirstBroughtUpOr
             startWithoutButterflies(stageNo);
         };
     };
-    const auto bonusGame = [this](int game, std::vector<std::string_view> moves = {}) {
-        return [this, game, moves] {
+    const auto bonusGame = [this](int game, std::vector<std::string_view> moves = {}, bool toTheEnd = false) {
+        return [this, game, moves, toTheEnd] {
             host.fixChance(game);
             host.skipTime(120s);
             player.waitUntil([&] { return player.sees("BonusDialog"); }, 2s);
             play(moves);
+            // A lane that may still complete a pair spins once more before the game ends.
+            if (toTheEnd)
+                player.waitUntil(
+                    [&] { return player.sees("BonusDialog/btnClose") || player.sees<GoldButterflyDialog>(); },
+                    5s);
             host.fixChance(std::nullopt);
         };
     };
@@ -193,7 +198,7 @@ TEST_F(SecondClick, OfADoubleClickOnAnyButtonFindsNothingThatTheFirstBroughtUpOr
         {"ReviewDialog", "ReviewDialog", [this] { show(ReviewDialogCreator::createLayer()); }},
         {"SlotLayer", "SlotLayer", bonusGame(0)},
         {"SlotLayer", "SlotLayer", bonusGame(0, kSpin)},
-        {"SlotLayer", "SlotLayer", bonusGame(0, kSlotToTheEnd)},
+        {"SlotLayer", "SlotLayer", bonusGame(0, kSlotToTheEnd, true)},
         {"QuizDialog", "QuizDialog", bonusGame(1)},
         {"QuizDialog", "QuizDialog", bonusGame(1, {"btnA"})},
         {"QuizDialog", "QuizDialog", bonusGame(1, {"btnB"})},

@@ -108,6 +108,7 @@ TEST_F(Buying, ChargesThePriceThatItShowedBeforeMidnight) {
     askFor(kCheapItem);
     EXPECT_EQ(player.reads("textPrice"), "15");
     host.skipTime(2min);
+    data.setLastBonusTime();  // So that no bonus game comes up over the shop.
     player.tap("btnYes");
     EXPECT_EQ(data.getMoney(), 85);
 }

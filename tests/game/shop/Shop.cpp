@@ -44,12 +44,18 @@ TEST_F(Shop, BackLeavesOneListAndCloseLeavesThemAll) {
         return player.find("imgDialog").child(name).isVisible();
     };
     EXPECT_FALSE(arrowShows("btnLeft"));
-    player.tap("btnRight", 2);
+    for (int stage = 2; stage <= 3; ++stage) {
+        player.tap("btnRight");
+        player.look();
+    }
     EXPECT_TRUE(player.seesPicture(ItemCategory::of(3, 1).icon(1)));
     EXPECT_FALSE(arrowShows("btnRight"));
     player.tap("btnBack");
     EXPECT_EQ(player.dialogs().size(), 1u);
 
+    player.look();
+    player.tap("btn1");
+    player.tap("btnBack");
     player.tap("btn2");
     EXPECT_EQ(player.dialogs().size(), 1u) << "the stage buttons rest for a second";
     player.wait(1s);
@@ -94,6 +100,7 @@ TEST_F(Shop, OffersOneVideoAnHourAndPaysItsOwnReward) {
     reopen();
     EXPECT_FALSE(player.sees("btnMovie"));
     host.skipTime(1h);
+    data.setLastBonusTime();  // So that no bonus game comes up over the shop.
     reopen();
     EXPECT_TRUE(player.sees("btnMovie"));
 }

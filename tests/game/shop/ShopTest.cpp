@@ -8,6 +8,7 @@ using namespace common;
 void ShopTest::openShop(int stageNo, int categoryNo) {
     player.openFromMenu("btnShop");
     player.tap(fillFormat("btn%d", stageNo));
+    player.look();
     pick(categoryNo);
 }
 
@@ -25,6 +26,7 @@ Node& ShopTest::tile(int tag) const {
 void ShopTest::pick(int tag) {
     player.scrollTo(tile(tag));
     player.tap(tile(tag));
+    player.look();
 }
 
 std::vector<int> ShopTest::tilesWith(std::string_view mark) const {
@@ -38,17 +40,20 @@ std::vector<int> ShopTest::tilesWith(std::string_view mark) const {
 void ShopTest::askFor(int itemNo) {
     pick(itemNo);
     player.tap("btnBuy");
+    player.look();
 }
 
 void ShopTest::buy(int itemNo) {
     askFor(itemNo);
     player.tap("btnYes");
+    player.look();
     player.tap("btnClose");
 }
 
 void ShopTest::place(int itemNo) {
     pick(itemNo);
     player.tap("btnSetting");
+    player.look();
     player.tap("btnClose");
 }
 

@@ -19,6 +19,7 @@ protected:
     /// The tiles of the list on top, and one of them.
     const engine::Node::Children& tiles() const { return player.find("scrollView").children(); }
     engine::Node& tile(int tag) const;
+    /// Taps a tile of the list on top, and looks at what that brings up.
     void pick(int tag);
     /// The tags of the tiles on which that mark shows.
     std::vector<int> tilesWith(std::string_view mark) const;

@@ -56,6 +56,7 @@ TEST_F(After2038, BonusGamesVideosDoublingAndHungerGoOn) {
         player.dismissDialogs();
         EXPECT_FALSE(shopOffersVideo()) << start;
         host.skipTime(1h);
+        data.setLastBonusTime();  // So that no bonus game comes up over the shop.
         EXPECT_TRUE(shopOffersVideo()) << start;
         player.dismissDialogs();
 

@@ -137,7 +137,9 @@ TEST_F(WholeGame, EveryPageOfThePictureBookCanBeCompleted) {
         const ValueMap cat = Common::getCharaInfo(id);
         for (const char* line : {"personality", "favorite", "description"})
             EXPECT_TRUE(player.seesText(cat.at("picInfos").asMap().at(line).asString())) << id << " " << line;
-        if (id < kLastCharaId) player.tap("btnRight");
+        if (id == kLastCharaId) break;
+        player.tap("btnRight");
+        player.look();
     }
 }
 
