@@ -9,10 +9,11 @@ HitMap::HitMap(const Node::Children& roots, Vec2 centre, float reach)
     for (const auto& root : roots) add(*root, {}, -1);
 }
 
-bool HitMap::wasSwallowerAt(const Node& node, Vec2 point) const {
+bool HitMap::wasSwallowerAt(const Node* node, Vec2 point) const {
     const auto taker =
         std::ranges::find_if(swallowers_, [&](const Swallower& each) { return takes(each, point); });
-    return taker != swallowers_.end() && taker->node == &node && taker->arrival == node.arrival_;
+    if (taker == swallowers_.end()) return !node;
+    return taker->node == node && taker->arrival == node->arrival_;
 }
 
 // The same walk as a touch's, with the clips and the hit areas kept instead of tried.

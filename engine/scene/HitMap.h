@@ -14,8 +14,8 @@ public:
     /// Maps what a touch less than `reach` from `centre` could find in those trees, topmost first.
     HitMap(const Node::Children& roots, Vec2 centre, float reach);
 
-    /// Whether a touch at that point would have stopped at the node.
-    bool wasSwallowerAt(const Node& node, Vec2 point) const;
+    /// Whether a touch at that point would have stopped at the node, or at nothing when it is null.
+    bool wasSwallowerAt(const Node* node, Vec2 point) const;
 
 private:
     /// A node's content rectangle on the screen, within the clip of that index, or none when negative.

@@ -73,7 +73,7 @@ bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) 
     const Vec2 away = location - lastTap_->location;
     if (std::hypot(away.x, away.y) >= kDoubleTapReach) return false;
     const Node* now = swallowerAt(roots, location);
-    return now != lastTap_->taker.get() && !(now && lastTap_->before.wasSwallowerAt(*now, location));
+    return now != lastTap_->taker.get() && !lastTap_->before.wasSwallowerAt(now, location);
 }
 
 /// Gives the touch under way to the nodes under the place where it began.

@@ -172,6 +172,15 @@ TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChan
         player.tapAt({370, 300});
         EXPECT_EQ(takeEvents(), each.heard);
     }
+
+    // Where nothing took a touch before and nothing does now, what listens without taking it still hears it.
+    addListener(scene(), "ear", TouchMode::LetsThrough);
+    firstTap = [] {};
+    player.wait(1s);
+    player.tapAt({330, 300});
+    player.wait(0.1s);
+    player.tapAt({330, 355});
+    EXPECT_THAT(events, ElementsAre("ear began", "ear ended", "left", "ear began", "ear ended"));
 }
 
 TEST_F(Touches, APressOnWhatATapJustBroughtUpIsNoTapButMayDrag) {

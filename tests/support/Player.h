@@ -18,7 +18,7 @@ public:
 
     /// Taps the middle of the node, which it or a descendant must take, at a player's pace: the finger comes
     /// down no sooner than `kTapGapFrames` after it last rose, and rises after a frame. Then one frame
-    /// passes.
+    /// passes. Throws when the tap goes nowhere, as the second of a double tap.
     void tap(engine::Node& node);
     /// Waits until the finger may come down again, as one does who times a tap to a moving picture.
     void getReady();
