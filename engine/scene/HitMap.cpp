@@ -9,11 +9,22 @@ HitMap::HitMap(const Node::Children& roots, Vec2 centre, float reach)
     for (const auto& root : roots) add(*root, {}, -1);
 }
 
-bool HitMap::wasSwallowerAt(const Node* node, Vec2 point) const {
+HitMap::Mark HitMap::swallowerAt(Vec2 point) const {
     const auto taker =
         std::ranges::find_if(swallowers_, [&](const Swallower& each) { return takes(each, point); });
-    if (taker == swallowers_.end()) return !node;
-    return taker->node == node && taker->arrival == node->arrival_;
+    return taker == swallowers_.end() ? Mark{} : taker->mark;
+}
+
+bool HitMap::holds(const Node& node) const { return indexOf(Mark::of(&node)) >= 0; }
+
+bool HitMap::liesAbove(Mark upper, Mark lower) const {
+    const std::ptrdiff_t above = indexOf(upper);
+    return above >= 0 && above < indexOf(lower);
+}
+
+std::ptrdiff_t HitMap::indexOf(Mark mark) const {
+    const auto found = std::ranges::find(swallowers_, mark, &Swallower::mark);
+    return found == swallowers_.end() ? -1 : found - swallowers_.begin();
 }
 
 // The same walk as a touch's, with the clips and the hit areas kept instead of tried.
@@ -31,7 +42,7 @@ void HitMap::add(const Node& node, const Transform& parentToWorld, int clip) {
     if (node.touchMode() != TouchMode::Swallows) return;
     const HitArea hitArea = node.hitArea();
     if (hitArea == HitArea::Anywhere || (hitArea == HitArea::Content && reaches(toWorld, size)))
-        swallowers_.push_back({&node, node.arrival_, hitArea, {toWorld, size, clip}});
+        swallowers_.push_back({Mark::of(&node), hitArea, {toWorld, size, clip}});
 }
 
 bool HitMap::reaches(const Transform& toWorld, Size size) const {

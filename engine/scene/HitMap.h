@@ -10,12 +10,27 @@ namespace engine {
 /// there would have found then, so that a later touch can tell what has come since.
 class HitMap {
 public:
+    /// A node as it was: only compared, since it may be gone. With the arrival, an address that a new node
+    /// took differs.
+    struct Mark {
+        const Node* node = nullptr;
+        std::uint64_t arrival = 0;
+
+        static Mark of(const Node* node) { return node ? Mark{node, node->arrival_} : Mark{}; }
+        bool is(const Node& other) const { return node == &other && arrival == other.arrival_; }
+        bool operator==(const Mark&) const = default;
+    };
+
     HitMap() = default;
     /// Maps what a touch less than `reach` from `centre` could find in those trees, topmost first.
     HitMap(const Node::Children& roots, Vec2 centre, float reach);
 
-    /// Whether a touch at that point would have stopped at the node, or at nothing when it is null.
-    bool wasSwallowerAt(const Node* node, Vec2 point) const;
+    /// The node at which a touch at that point would have stopped; none when nothing would have taken it.
+    Mark swallowerAt(Vec2 point) const;
+    /// Whether the node lay within reach, ready to take touches.
+    bool holds(const Node& node) const;
+    /// Whether `upper` lay above `lower`, both being held.
+    bool liesAbove(Mark upper, Mark lower) const;
 
 private:
     /// A node's content rectangle on the screen, within the clip of that index, or none when negative.
@@ -25,9 +40,7 @@ private:
         int clip = -1;
     };
     struct Swallower {
-        /// Only compared: the node may be gone. With the arrival, an address that a new node took differs.
-        const Node* node;
-        std::uint64_t arrival;
+        Mark mark;
         HitArea hitArea;
         Area area;
     };
@@ -36,6 +49,7 @@ private:
     bool reaches(const Transform& toWorld, Size size) const;
     bool covers(const Area& area, Vec2 point) const;
     bool takes(const Swallower& swallower, Vec2 point) const;
+    std::ptrdiff_t indexOf(Mark mark) const;
 
     Rect around_;
     std::vector<Area> clips_;

@@ -72,8 +72,31 @@ bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) 
     if (!lastTap_) return false;
     const Vec2 away = location - lastTap_->location;
     if (std::hypot(away.x, away.y) >= kDoubleTapReach) return false;
-    const Node* now = swallowerAt(roots, location);
-    return now != lastTap_->taker.get() && !lastTap_->before.wasSwallowerAt(now, location);
+    Node::Children hit;
+    for (const auto& root : roots) collectHit(*root, location, hit);
+    const auto stop =
+        std::ranges::find(hit, TouchMode::Swallows, [](auto& node) { return node->touchMode(); });
+    const Node* now = stop == hit.end() ? nullptr : stop->get();
+    if (now == lastTap_->taker.get()) return false;
+
+    const HitMap& before = lastTap_->before;
+    const HitMap::Mark then = before.swallowerAt(location);
+    if (then == HitMap::Mark::of(now)) return false;
+    // Brought up: added, shown, enabled, or come from afar.
+    if (now && !before.holds(*now)) return true;
+    if (!then.node) return false;
+    // Uncovered: what lay there is gone, hidden or disabled.
+    if (!std::ranges::any_of(roots, [&](auto& root) { return canTake(*root, then); })) return true;
+    // Raised above what still lies there. Whatever else differs, things moved on their own: a butterfly that
+    // flew under the finger or away from it.
+    const bool stillThere = std::ranges::any_of(hit, [&](auto& node) { return then.is(*node); });
+    return now && stillThere && before.liesAbove(then, HitMap::Mark::of(now));
+}
+
+bool TouchDispatcher::canTake(const Node& node, HitMap::Mark mark) {
+    if (!node.isVisible()) return false;
+    if (mark.is(node)) return node.touchMode() == TouchMode::Swallows && node.hitArea() != HitArea::Nowhere;
+    return std::ranges::any_of(node.children_, [&](auto& child) { return canTake(*child, mark); });
 }
 
 /// Gives the touch under way to the nodes under the place where it began.
@@ -81,7 +104,8 @@ void TouchDispatcher::offer(const Node::Children& roots) {
     const Vec2 location = touch_->start;
     const Touch began{location, location, location};
     taker_ = RefPtr(swallowerAt(roots, location));
-    before_ = HitMap(roots, location, kDoubleTapReach);
+    // All that a second touch may find, and what lies near it.
+    before_ = HitMap(roots, location, 2 * kDoubleTapReach);
     Node::Children hit;
     for (const auto& root : roots) collectHit(*root, location, hit);
     for (const auto& node : hit) {

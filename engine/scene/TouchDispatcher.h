@@ -10,8 +10,9 @@ namespace engine {
 /// and children come before their parent. `roots` are the trees on screen, topmost first.
 ///
 /// A double tap is one tap: its second touch goes nowhere where the first brought something up, moved it
-/// under the finger or uncovered it. What lay there before the first tap, untouched by it, takes the second,
-/// and a second touch that drags is a drag.
+/// under the finger from afar, raised it or uncovered it. What lay there or near before the first tap,
+/// untouched by it, takes the second, though it moved on its own as a butterfly does; and a second touch that
+/// drags is a drag.
 class TouchDispatcher {
 public:
     /// Double clicks follow each other within about 0.2 s; a player who taps again on purpose first sees what
@@ -42,6 +43,8 @@ private:
     };
 
     static void collectHit(Node& node, Vec2 location, Node::Children& hit);
+    /// Whether the marked node lies in that tree, shown and ready to take touches.
+    static bool canTake(const Node& node, HitMap::Mark mark);
     /// Whether a touch there, now, would be the second of a double tap.
     bool isSecondTapAt(const Node::Children& roots, Vec2 location) const;
     void offer(const Node::Children& roots);

@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
@@ -125,7 +126,7 @@ TEST_F(Touches, ASecondTapSoonAfterATapGoesNowhereOnWhatTheFirstUncovered) {
 
 TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChangedIt) {
     auto& left = addButton(scene(), "left", {300, 300});
-    addButton(scene(), "right", {400, 300});
+    auto& right = addButton(scene(), "right", {400, 300});
     auto& lid = addButton(scene(), "lid", {400, 300});
     const RefPtr<Node> keep(&lid);
     std::function<void()> firstTap;
@@ -136,6 +137,12 @@ TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChan
     });
     const auto hide = [&] { lid.setVisible(false); };
     const auto show = [&] { lid.setVisible(true); };
+    const auto drift = [&](Vec2 from, Vec2 to) {
+        return [&lid, from, to] {
+            lid.setPosition(from);
+            lid.runAction(act::moveTo(0.05f, to));
+        };
+    };
     const struct {
         const char* firstTap;
         std::function<void()> before, does;
@@ -145,7 +152,7 @@ TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChan
         {"brings up the lid", hide, show, {"left"}},
         {"takes the lid away", show, hide, {"left"}},
         {"enables the lid", [&] { lid.setEnabled(false); }, [&] { lid.setEnabled(true); }, {"left"}},
-        {"moves the lid under the finger",
+        {"moves the lid under the finger from afar",
          [&] {
              lid.setPosition({400, 600});
          },
@@ -157,15 +164,21 @@ TEST_F(Touches, ASecondTapSoonAfterATapTakesWhatLayThereBeforeUnlessTheFirstChan
          [&] { lid.removeFromParent(); },
          [&] { scene().addChild(RefPtr(&lid)); },
          {"left"}},
+        {"raises what lies under the lid", [] {}, [&] { right.setZ(1); }, {"left"}},
+        // What moves on its own, as butterflies fly, was not moved by the tap.
+        {"leaves the lid drifting under the finger", drift({400, 390}, {400, 300}), [] {}, {"left", "lid"}},
+        {"leaves the lid drifting away", drift({400, 300}, {400, 420}), [] {}, {"left", "right"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.firstTap);
+        lid.stopAllActions();
         lid.setPosition({400, 300});
         lid.setEnabled(true);
+        right.setZ(0);
         show();
+        player.wait(1s);
         each.before();
         firstTap = each.does;
-        player.wait(1s);
         // 40 points apart, and on each side of where the buttons meet.
         player.tapAt({330, 300});
         player.wait(0.1s);
