@@ -63,6 +63,10 @@ void TouchDispatcher::advance(float seconds) {
 Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
     Node::Children hit;
     for (const auto& root : roots) collectHit(*root, location, hit);
+    return firstSwallower(hit);
+}
+
+Node* TouchDispatcher::firstSwallower(const Node::Children& hit) {
     const auto found =
         std::ranges::find(hit, TouchMode::Swallows, [](auto& node) { return node->touchMode(); });
     return found == hit.end() ? nullptr : found->get();
@@ -74,9 +78,7 @@ bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) 
     if (std::hypot(away.x, away.y) >= kDoubleTapReach) return false;
     Node::Children hit;
     for (const auto& root : roots) collectHit(*root, location, hit);
-    const auto stop =
-        std::ranges::find(hit, TouchMode::Swallows, [](auto& node) { return node->touchMode(); });
-    const Node* now = stop == hit.end() ? nullptr : stop->get();
+    const Node* now = firstSwallower(hit);
     if (now == lastTap_->taker.get()) return false;
 
     const HitMap& before = lastTap_->before;

@@ -43,6 +43,7 @@ private:
     };
 
     static void collectHit(Node& node, Vec2 location, Node::Children& hit);
+    static Node* firstSwallower(const Node::Children& hit);
     /// Whether the marked node lies in that tree, shown and ready to take touches.
     static bool canTake(const Node& node, HitMap::Mark mark);
     /// Whether a touch there, now, would be the second of a double tap.
