@@ -1,5 +1,7 @@
 #include "engine/platform/Workers.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -49,12 +51,14 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
+                if (queue_.empty()) break;
                 task = std::move(queue_.front());
                 queue_.pop_front();
             }
             task();
         }
+        // SDL keeps a thread's last error in memory that it lets go of by itself only in threads of its own.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
