@@ -34,14 +34,17 @@ protected:
             player.wait(apart - Seconds(1.0 / support::kFramesPerSecond));
         }
     }
-    /// A normal butterfly that hovers with its middle at the point for its first flight of 4.4 s.
-    Button& hoverAt(Vec2 point) {
-        const auto x = static_cast<std::uint32_t>(point.x - 20);
-        const auto y = static_cast<std::uint32_t>(point.y - 506);
-        host.scriptChance({99, x, y, 19, x, y});
+    /// A normal butterfly whose middle goes from one point to the other in its first flight, of 2.5 s and
+    /// a tenth more for each step.
+    Button& fly(Vec2 from, Vec2 to, std::uint32_t steps) {
+        const auto x = [](Vec2 point) { return static_cast<std::uint32_t>(point.x - 20); };
+        const auto y = [](Vec2 point) { return static_cast<std::uint32_t>(point.y - 506); };
+        host.scriptChance({99, x(from), y(from), steps, x(to), y(to)});
         auto& butterfly = scene().butterflyLayer->addChild(Butterfly::create());
         return butterfly.child("imgButterfly").child<Button>("button");
     }
+    /// One that hovers there for 4.4 s.
+    Button& hoverAt(Vec2 point) { return fly(point, point, 19); }
     Node& stageCat(int id) const { return *player.find("imgSky/characters").findChildByTag(id); }
 };
 
@@ -84,6 +87,18 @@ TEST_F(QuickTaps, EachOfTwoButterfliesCloseTogetherOrOneOverAPawTakesItsTap) {
     drum({on(crossing, {-45, 0}), on(paw, {-20, 0})}, 0.12s);
     EXPECT_EQ(data.getMoney(), 3);
     EXPECT_EQ(data.getNeedTapCount(4), 1);
+}
+
+TEST_F(QuickTaps, DrummingTwoPawsCatchesAButterflyThatFliesOverOneOnTheWay) {
+    startWithoutButterflies(1);
+    const auto [a, b] = facing(*player.findPaw(4), *player.findPaw(5), 38);
+    // Up across `a`, on its far side from `b`, which it never covers.
+    const Vec2 line = a + (a - b) * (15 / 38.0f);
+    const Button& butterfly = fly(line - Vec2{0, 110}, line + Vec2{0, 90}, 0);
+    ASSERT_FALSE(butterfly.covers(a));
+    for (int i = 0; i < 10; ++i) drum({a, b}, 0.12s);
+    EXPECT_EQ(data.getMoney(), 1);
+    EXPECT_EQ(data.getNeedTapCount(4) + data.getNeedTapCount(5) + data.getMoney(), 20);
 }
 
 TEST_F(QuickTaps, ASecondTileOfTheShopsListIsChosen) {
