@@ -38,23 +38,10 @@ bool waitFor(Ready ready) {
 class XServer {
 public:
     explicit XServer(bool sharedMemory) {
-        int ready[2];
-        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(ready[1]),
-                                         "-screen",   "0",          "1280x1024x24",
-                                         "-nolisten", "tcp"};
-        if (!sharedMemory) command.insert(command.end(), {"-extension", "MIT-SHM"});
-        pid_ = spawned::spawnProgram(command, {}, spawned::Output::Hidden);
-        close(ready[1]);
-        char number[16] = {};
-        const ssize_t got = read(ready[0], number, sizeof number - 1);
-        close(ready[0]);
-        if (got <= 0) throw std::runtime_error("the X server did not start");
-        name_ = ":" + std::string(number, static_cast<std::size_t>(got - 1));
-        // An error of the game's window, such as its being gone, is told by the game's end instead.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        display_ = XOpenDisplay(name_.c_str());
-        if (!display_) throw std::runtime_error("cannot reach " + name_);
+        // Servers that start side by side may take the same display at first; such a one does not say which
+        // it got, and is tried again.
+        for (int tries = 0; tries < 5 && !display_; ++tries) start(sharedMemory);
+        if (!display_) throw std::runtime_error("no X server could be reached");
     }
     ~XServer() {
         if (display_) XCloseDisplay(display_);
@@ -102,6 +89,29 @@ public:
     }
 
 private:
+    void start(bool sharedMemory) {
+        int ready[2];
+        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+        std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(ready[1]),
+                                         "-screen",   "0",          "1280x1024x24",
+                                         "-nolisten", "tcp"};
+        if (!sharedMemory) command.insert(command.end(), {"-extension", "MIT-SHM"});
+        pid_ = spawned::spawnProgram(command, {}, spawned::Output::Hidden);
+        close(ready[1]);
+        std::string number;
+        char next = 0;
+        while (read(ready[0], &next, 1) == 1 && next != '\n') number += next;
+        close(ready[0]);
+        name_ = ":" + number;
+        // An error of the game's window, such as its being gone, is told by the game's end instead.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        if (!number.empty()) display_ = XOpenDisplay(name_.c_str());
+        if (display_) return;
+        // A server left running would keep the test's output open, and the test would seem to hang.
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
     pid_t pid_ = 0;
     std::string name_;
     Display* display_ = nullptr;
