@@ -19,9 +19,8 @@ namespace {
 
 /// From now on no thread of the process's main thread starts: the kernel says it has none to spare.
 pid_t startNoMoreThreads(pid_t game) {
-    const pid_t tracer =
-        spawned::spawnProgram({"strace", "-q", "-o", "/dev/null", "-p", std::to_string(game), "-e",
-                               "trace=clone,clone3", "-e", "inject=clone,clone3:error=EAGAIN"});
+    const pid_t tracer = spawned::spawnProgram({"strace", "-q", "-o", "/dev/null", "-p", std::to_string(game),
+                                                "-e", "trace=clone3", "-e", "inject=clone3:error=EAGAIN"});
     const auto traced = [game] {
         std::ifstream status("/proc/" + std::to_string(game) + "/status");
         for (std::string word; status >> word;) {

@@ -34,19 +34,25 @@ XServer::XServer(bool sharedMemory) {
     if (!sharedMemory) command.insert(command.end(), {"-extension", "MIT-SHM"});
     pid_ = spawned::spawnProgram(command, {}, spawned::Output::Hidden);
     close(ready[1]);
-    char number[16] = {};
-    const ssize_t got = read(ready[0], number, sizeof number - 1);
+    // The number and the end of its line may come in two writes.
+    std::string number;
+    for (char byte = 0; read(ready[0], &byte, 1) == 1 && byte != '\n';) number += byte;
     close(ready[0]);
-    if (got <= 0) throw std::runtime_error("the X server did not start");
-    name_ = ":" + std::string(number, static_cast<std::size_t>(got - 1));
+    name_ = ":" + number;
     // An error of the game's window, such as its being gone, is told by the game's end instead.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    display_ = XOpenDisplay(name_.c_str());
-    if (!display_) throw std::runtime_error("cannot reach " + name_);
+    display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    if (!display_) {
+        // Left running, it would hold the test's output open.
+        end();
+        throw std::runtime_error(number.empty() ? "the X server did not start" : "cannot reach " + name_);
+    }
 }
 
-XServer::~XServer() {
-    if (display_) XCloseDisplay(display_);
+XServer::~XServer() { end(); }
+
+void XServer::end() {
+    if (display_) XCloseDisplay(std::exchange(display_, nullptr));
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }

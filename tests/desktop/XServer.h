@@ -43,6 +43,8 @@ public:
     void click(Window window, int x, int y);
 
 private:
+    void end();
+
     pid_t pid_ = 0;
     std::string name_;
     _XDisplay* display_ = nullptr;
