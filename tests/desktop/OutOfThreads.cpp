@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -77,8 +78,10 @@ TEST_F(OutOfThreads, AShareWhoseWriterCannotStartIsToldSharesNothingAndTheGameQu
     EXPECT_FALSE(fs::exists(game.dataHome + "/mossbell/screenshot.png"));
     EXPECT_TRUE(game.stillRuns());
 
-    EXPECT_TRUE(game.quitsCleanly());
+    // Let go of before the quit, which needs no thread: the sanitizers' leak checker cannot run traced.
+    kill(tracer, SIGTERM);
     waitpid(tracer, nullptr, 0);
+    EXPECT_TRUE(game.quitsCleanly());
     Store after;
     ASSERT_EQ(after.open(game.save), Store::OpenResult::Opened);
     EXPECT_EQ(after.getInt("app_point"), 4321);
