@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// From now on no thread of the process's main thread starts: the kernel says it has none to spare.
+/// From now on the process's main thread starts no thread: the kernel says it has none to spare.
 pid_t startNoMoreThreads(pid_t game) {
     const pid_t tracer = spawned::spawnProgram({"strace", "-q", "-o", "/dev/null", "-p", std::to_string(game),
                                                 "-e", "trace=clone3", "-e", "inject=clone3:error=EAGAIN"});
@@ -78,7 +78,7 @@ TEST_F(OutOfThreads, AShareWhoseWriterCannotStartIsToldSharesNothingAndTheGameQu
     EXPECT_FALSE(fs::exists(game.dataHome + "/mossbell/screenshot.png"));
     EXPECT_TRUE(game.stillRuns());
 
-    // Let go of before the quit, which needs no thread: the sanitizers' leak checker cannot run traced.
+    // The tracer lets go first: the quit needs no thread, and the sanitizers' leak checker cannot run traced.
     kill(tracer, SIGTERM);
     waitpid(tracer, nullptr, 0);
     EXPECT_TRUE(game.quitsCleanly());
