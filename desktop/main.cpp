@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "Classes/common/Common.h"
 #include "Classes/common/Endpoints.h"
@@ -65,6 +66,15 @@ void play() {
     }
 }
 
+/// What the player is told of what stopped the game.
+std::string toldOf(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    // As the system says when it has no thread, or no memory for one, to spare.
+    if (failure && failure->code() == std::errc::resource_unavailable_try_again)
+        return std::string("系统资源不足，游戏无法运行。请关掉一些程序后再试。\n原因：") + error.what();
+    return error.what();
+}
+
 }  // namespace
 
 int main() {
@@ -74,7 +84,7 @@ int main() {
     } catch (const DataError& error) {
         desktop::tellPlayer(std::string("游戏的文件缺失或已损坏，请重新安装：\n") + error.what());
     } catch (const std::exception& error) {
-        desktop::tellPlayer(error.what());
+        desktop::tellPlayer(toldOf(error));
     }
     return EXIT_FAILURE;
 }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,17 +20,17 @@ class Pool {
 public:
     Pool() {
         const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
-        for (unsigned i = 0; i < wanted; ++i) threads_.emplace_back([this] { work(); });
+        threads_.reserve(wanted);
+        try {
+            for (unsigned i = 0; i < wanted; ++i) threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error& error) {
+            // Those that started are ended here: left running, they would end the process.
+            stop();
+            throw std::system_error(error.code(), "the workers cannot start");
+        }
     }
 
-    ~Pool() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
+    ~Pool() { stop(); }
 
     std::future<void> run(std::function<void()> job) {
         std::packaged_task<void()> task(std::move(job));
@@ -45,6 +46,15 @@ public:
     std::size_t size() const { return threads_.size(); }
 
 private:
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
     void work() {
         for (;;) {
             std::packaged_task<void()> task;

@@ -3,9 +3,11 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/render/Texture.h"
 
@@ -34,8 +36,13 @@ public:
         if (running_) return;
         // A thread that has said it is done has only to return.
         if (thread_.joinable()) thread_.join();
+        try {
+            thread_ = std::thread(&Writer::run, this);
+        } catch (const std::system_error& error) {
+            // Out of threads: the write fails as one to a full disk does, and no one waits for a writer.
+            return failAlone(error);
+        }
         running_ = true;
-        thread_ = std::thread(&Writer::run, this);
     }
 
     void whenWritten(const std::string& path, Callback then) {
@@ -86,6 +93,15 @@ private:
         } catch (const std::bad_alloc&) {
             return false;
         }
+    }
+
+    /// Fails the one job that is queued when no thread is running, its callbacks coming as a written one's.
+    void failAlone(const std::system_error& error) {
+        Job job = std::move(jobs_.back());
+        jobs_.pop_back();
+        logError("%s: cannot be written: no thread to write it: %s", job.path.c_str(), error.what());
+        postToMainThread([done = std::move(job.done)] { done(false); });
+        finishWrite(job.path, false);
     }
 
     /// The waiting callbacks come after the write's own.

@@ -99,6 +99,17 @@ TEST_F(Program, SaysWhyTheSaveCannotBeOpened) {
     }
 }
 
+TEST_F(Program, SaysSoWhenAThreadOfTheLaunchCannotStart) {
+    // The launch's first thread, and its second, which the workers start right after the first.
+    for (const char* nth : {"1", "2"}) {
+        SCOPED_TRACE(nth);
+        EXPECT_THAT(run(std::string("strace -o /dev/null -e trace=clone,clone3 -e "
+                                    "inject=clone3:error=EAGAIN:when=") +
+                        nth),
+                    HasSubstr("系统资源不足，游戏无法运行。请关掉一些程序后再试。\n原因："));
+    }
+}
+
 TEST_F(Program, NamesADamagedInstalledFileAndStops) {
     for (const char* name : {"res/game_common-0.png", "res/game_common.plist", "res/fonts/main.fnt",
                              "res/fonts/main-0.png", "sounds/bgm/bgm_main.mp3"}) {

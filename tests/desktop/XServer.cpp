@@ -1,30 +1,23 @@
-#include <gmock/gmock.h>
+#include "tests/desktop/XServer.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include "engine/storage/Files.h"
-#include "engine/storage/Store.h"
-#include "tests/support/Host.h"
 #include "tests/support/Spawned.h"
 
-// Last, since its macros would change names in the headers above.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
-using namespace engine;
 using namespace std::chrono_literals;
 
-namespace {
+namespace xserver {
 
-constexpr auto kLongestWait = 60s;
-
-/// Asks `ready` again and again until it holds or the wait is too long.
-template <class Ready>
-bool waitFor(Ready ready) {
+bool waitFor(const std::function<bool()>& ready) {
     const auto end = std::chrono::steady_clock::now() + kLongestWait;
     while (!ready()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -33,168 +26,134 @@ bool waitFor(Ready ready) {
     return true;
 }
 
-/// A real X server of the test's own, with or without the shared memory that remote displays and many
-/// containers lack.
-class XServer {
-public:
-    explicit XServer(bool sharedMemory) {
-        // Servers that start side by side may take the same display at first; such a one does not say which
-        // it got, and is tried again.
-        for (int tries = 0; tries < 5 && !display_; ++tries) start(sharedMemory);
-        if (!display_) throw std::runtime_error("no X server could be reached");
+XServer::XServer(bool sharedMemory) {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> command{
+        "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    if (!sharedMemory) command.insert(command.end(), {"-extension", "MIT-SHM"});
+    pid_ = spawned::spawnProgram(command, {}, spawned::Output::Hidden);
+    close(ready[1]);
+    // The number and the end of its line may come in two writes.
+    std::string number;
+    for (char byte = 0; read(ready[0], &byte, 1) == 1 && byte != '\n';) number += byte;
+    close(ready[0]);
+    name_ = ":" + number;
+    // An error of the game's window, such as its being gone, is told by the game's end instead.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    display_ = number.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    if (!display_) {
+        // Left running, it would hold the test's output open.
+        end();
+        throw std::runtime_error(number.empty() ? "the X server did not start" : "cannot reach " + name_);
     }
-    ~XServer() {
-        if (display_) XCloseDisplay(display_);
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    const std::string& name() const { return name_; }
-
-    /// The top-level window of that title, once it has been shown.
-    Window windowNamed(const std::string& title) {
-        Window found = 0;
-        waitFor([&] {
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned count = 0;
-            XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-            for (unsigned i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes attributes{};
-                if (XFetchName(display_, children[i], &name) && title == name &&
-                    XGetWindowAttributes(display_, children[i], &attributes) &&
-                    attributes.map_state == IsViewable)
-                    found = children[i];
-                XFree(name);
-            }
-            XFree(children);
-            return found != 0;
-        });
-        return found;
-    }
-
-    /// As a window manager would, with no window manager running: the window takes the size at once.
-    void resize(Window window, unsigned width, unsigned height) {
-        XResizeWindow(display_, window, width, height);
-        XSync(display_, False);
-    }
-    /// Unmapping is what minimising does to a window.
-    void minimise(Window window) {
-        XUnmapWindow(display_, window);
-        XSync(display_, False);
-    }
-    void restore(Window window) {
-        XMapWindow(display_, window);
-        XSync(display_, False);
-    }
-
-private:
-    void start(bool sharedMemory) {
-        int ready[2];
-        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(ready[1]),
-                                         "-screen",   "0",          "1280x1024x24",
-                                         "-nolisten", "tcp"};
-        if (!sharedMemory) command.insert(command.end(), {"-extension", "MIT-SHM"});
-        pid_ = spawned::spawnProgram(command, {}, spawned::Output::Hidden);
-        close(ready[1]);
-        std::string number;
-        char next = 0;
-        while (read(ready[0], &next, 1) == 1 && next != '\n') number += next;
-        close(ready[0]);
-        name_ = ":" + number;
-        // An error of the game's window, such as its being gone, is told by the game's end instead.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        if (!number.empty()) display_ = XOpenDisplay(name_.c_str());
-        if (display_) return;
-        // A server left running would keep the test's output open, and the test would seem to hang.
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    pid_t pid_ = 0;
-    std::string name_;
-    Display* display_ = nullptr;
-};
-
-/// The real executable on a real X server, moved about as a player would and ended by SIGTERM.
-class OnAnXServer : public testing::TestWithParam<bool> {
-protected:
-    OnAnXServer() { std::filesystem::create_directories(dataHome + "/mossbell"); }
-    ~OnAnXServer() override {
-        if (game_ > 0 && kill(game_, SIGKILL) == 0) waitpid(game_, nullptr, 0);
-    }
-
-    /// Whether the game is still running, and how it ended if not.
-    testing::AssertionResult stillRuns() const {
-        int status = 0;
-        if (waitpid(game_, &status, WNOHANG) == 0) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the game ended with status " << status;
-    }
-
-    pid_t start() {
-        game_ = spawned::spawnProgram(
-            {MOSSBELL_BAKED_DIR "/mossbell"},
-            {{"DISPLAY", x.name()}, {"XDG_DATA_HOME", dataHome}, {"SDL_AUDIODRIVER", "dummy"}},
-            spawned::Output::Hidden);
-        return game_;
-    }
-
-    /// Once the first stage is being drawn.
-    bool isPlaying() const {
-        std::error_code error;
-        return std::filesystem::exists(log, error) &&
-               files::read(log).find("MainScene::init") != std::string::npos;
-    }
-
-    /// How the game ended after SIGTERM.
-    int quit() {
-        kill(game_, SIGTERM);
-        int status = 0;
-        waitpid(game_, &status, 0);
-        game_ = 0;
-        return status;
-    }
-
-    XServer x{GetParam()};
-    const support::Host host{""};
-    const std::string dataHome = host.writableDir();
-    const std::string save = dataHome + "/mossbell/save.db";
-    const std::string log = dataHome + "/mossbell/mossbell.log";
-    pid_t game_ = 0;
-};
-
-TEST_P(OnAnXServer, ResizingMinimisingAndSigtermEndCleanlyWithTheSaveIntact) {
-    {
-        Store planted;
-        ASSERT_EQ(planted.open(save), Store::OpenResult::Opened);
-        planted.setInt("app_point", 4321);
-    }
-    start();
-    const Window window = x.windowNamed("Mossbell");
-    ASSERT_NE(window, 0u);
-    ASSERT_TRUE(waitFor([&] { return isPlaying(); }));
-    // Larger and then smaller: each new size makes a new frame buffer and lets go of the old one.
-    for (const auto& [width, height] : {std::pair{640u, 1136u}, {360u, 640u}, {700u, 1000u}}) {
-        x.resize(window, width, height);
-        std::this_thread::sleep_for(500ms);
-        ASSERT_TRUE(stillRuns()) << width << " x " << height;
-    }
-    x.minimise(window);
-    std::this_thread::sleep_for(500ms);
-    x.restore(window);
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(stillRuns());
-
-    const int status = quit();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
-    Store after;
-    ASSERT_EQ(after.open(save), Store::OpenResult::Opened);
-    EXPECT_EQ(after.getInt("app_point"), 4321);
-    EXPECT_GT(after.getInt64("last_playing_game"), 0);  // what going to the background stores
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnAnXServer, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "SharedMemory" : "NoSharedMemory"; });
+XServer::~XServer() { end(); }
 
-}  // namespace
+void XServer::end() {
+    if (display_) XCloseDisplay(std::exchange(display_, nullptr));
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}
+
+xserver::Window XServer::windowNamed(const std::string& title) {
+    Window found = 0;
+    waitFor([&] {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        for (unsigned i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes{};
+            if (XFetchName(display_, children[i], &name) && title == name &&
+                XGetWindowAttributes(display_, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+        XFree(children);
+        return found != 0;
+    });
+    return found;
+}
+
+std::pair<int, int> XServer::sizeOf(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    return {attributes.width, attributes.height};
+}
+
+void XServer::resize(Window window, unsigned width, unsigned height) {
+    XResizeWindow(display_, window, width, height);
+    XSync(display_, False);
+}
+
+void XServer::minimise(Window window) {
+    XUnmapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XServer::restore(Window window) {
+    XMapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XServer::click(Window window, int x, int y) {
+    int onScreenX = 0, onScreenY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &onScreenX, &onScreenY,
+                          &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), onScreenX, onScreenY, CurrentTime);
+    XSync(display_, False);
+    // A hand takes a moment between moving the mouse, pressing and letting go.
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+GameOnAnXServer::GameOnAnXServer(bool sharedMemory, std::string dataHome)
+    : x(sharedMemory), dataHome(std::move(dataHome)) {
+    std::filesystem::create_directories(this->dataHome + "/mossbell");
+}
+
+GameOnAnXServer::~GameOnAnXServer() {
+    if (pid_ > 0 && kill(pid_, SIGKILL) == 0) waitpid(pid_, nullptr, 0);
+}
+
+void GameOnAnXServer::start() {
+    pid_ = spawned::spawnProgram(
+        {MOSSBELL_BAKED_DIR "/mossbell"},
+        {{"DISPLAY", x.name()}, {"XDG_DATA_HOME", dataHome}, {"SDL_AUDIODRIVER", "dummy"}},
+        spawned::Output::Hidden);
+}
+
+testing::AssertionResult GameOnAnXServer::stillRuns() const {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the game ended with status " << status;
+}
+
+bool GameOnAnXServer::logged(const std::string& words) const {
+    std::error_code error;
+    return std::filesystem::exists(log, error) && engine::files::read(log).find(words) != std::string::npos;
+}
+
+testing::AssertionResult GameOnAnXServer::quitsCleanly() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    const bool ended = waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
+    if (!ended) {
+        kill(pid_, SIGKILL);
+        waitpid(std::exchange(pid_, 0), nullptr, 0);
+        return testing::AssertionFailure() << "the game did not end after SIGTERM";
+    }
+    pid_ = 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the game ended with status " << status;
+}
+
+}  // namespace xserver
