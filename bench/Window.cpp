@@ -5,22 +5,24 @@
 #include <map>
 
 #include "bench/Game.h"
+#include "bench/OnScreen.h"
 #include "bench/Process.h"
 #include "bench/Report.h"
+#include "bench/Screen.h"
 
 namespace bench {
 namespace {
 
 constexpr double kLoadingSeconds = 3;
 
-bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 /// Leaves the game's save, as of now, where the real program finds it under the returned XDG_DATA_HOME.
-std::string handOverSave(Game& game) {
+std::string handOverSave(Game& game, int stageNo = 1) {
     game.host.setTime(std::time(nullptr));
     for (int id = 1; id <= common::kLastCatId; ++id)
         game.data.setLastGiveFoodTime(id, common::Common::getNowTime());
-    game.start(1);
+    game.start(stageNo);
+    // No bonus game comes up while the benchmark clicks.
+    game.data.setLastBonusTime();
     game.host.quit();
     std::filesystem::create_directory_symlink(".", game.host.writableDir() + "/mossbell");
     return game.host.writableDir();
@@ -142,15 +144,24 @@ void measurePlaying(benchmark::State& state) {
     report(Row::PlayedMemory, process.residentMegabytes());
 }
 
+/// Every download package installed, as the game installs them, and the save left on that stage.
+std::string prepareSave(int stageNo) {
+    const auto kept =
+        std::filesystem::temp_directory_path() / ("mossbell-bench-stage-" + std::to_string(stageNo));
+    std::filesystem::remove_all(kept);
+    Game game;
+    game.installPackages(common::Common::checkDownloadFile());
+    std::filesystem::copy(
+        handOverSave(game, stageNo), kept,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    return kept.string();
+}
+
 }  // namespace
 
 void addWindowBenchmarks() {
-    if (!hasDisplay()) {
-        for (const Row row : {Row::Launch, Row::Minimised, Row::FrameRate, Row::Playing, Row::RendererCost,
-                              Row::PlayedMemory})
-            excuse(row, "no display");
-        return;
-    }
+    screen();  // Opens the display, with a window manager, before any window is opened on it.
+    addOnScreenBenchmarks(prepareSave);
     add("Window/launch", 5, measureLaunch);
     add("Window/idling", 1, measureIdling);
     add("Window/renderers", 3, measureRenderers);
