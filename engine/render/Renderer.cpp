@@ -95,7 +95,7 @@ bool Renderer::coversScreen(const SDL_FRect& area) const {
 
 void Renderer::fill(Rect area, Color color, float alpha) {
     if (!clips_.empty()) area = overlap(area, clips_.back());
-    if (isEmpty(area)) return;
+    if (isEmpty(area) || unloaded_) return;
     const SDL_Rect pixels = snapped(area);
     const SDL_FRect covered{float(pixels.x), float(pixels.y), float(pixels.w), float(pixels.h)};
     prepare(toByte(alpha) == 255 ? &covered : nullptr);
@@ -107,8 +107,9 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
                         float alpha) {
     // Asked before the texture is, so that what lies out of view is never loaded.
     if (isEmpty(source) || isClippedAway(toTarget.bounds(quad))) return;
-    if (unloaded_ && texture.isUnloaded()) {
-        if (std::ranges::find(*unloaded_, &texture) == unloaded_->end()) unloaded_->push_back(&texture);
+    if (unloaded_) {
+        if (texture.isUnloaded() && std::ranges::find(*unloaded_, &texture) == unloaded_->end())
+            unloaded_->push_back(&texture);
         return;
     }
     if (!texture.load()) return;
@@ -147,11 +148,11 @@ void Renderer::drawQuad(Texture& texture, Rect source, Rect quad, const Transfor
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-std::vector<Texture*> Renderer::drawLoaded(const std::function<void()>& draw) {
+std::vector<Texture*> Renderer::findUnloaded(const std::function<void()>& visit) {
     std::vector<Texture*> unloaded;
     unloaded_ = &unloaded;
     try {
-        draw();
+        visit();
     } catch (...) {
         unloaded_ = nullptr;
         throw;
@@ -175,6 +176,7 @@ bool Renderer::isClippedAway(Rect area) const {
 }
 
 void Renderer::applyClip() {
+    if (unloaded_) return;
     const SDL_Rect clip = clips_.empty() ? SDL_Rect{} : snapped(clips_.back());
     SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clip);
 }

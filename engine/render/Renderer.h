@@ -39,10 +39,11 @@ public:
     void drawQuad(Texture& texture, Rect source, Rect quad, const Transform& toTarget, Color color,
                   float alpha);
 
-    /// Runs `draw`, leaving out the pictures that are not loaded yet, and gives those in the order they came.
-    std::vector<Texture*> drawLoaded(const std::function<void()>& draw);
-    /// Whether `drawLoaded` has left out a picture so far.
-    bool hasLeftOut() const { return unloaded_ && !unloaded_->empty(); }
+    /// Runs `visit` without drawing anything, and gives the pictures that it would draw and that are not
+    /// loaded yet, in the order it meets them.
+    std::vector<Texture*> findUnloaded(const std::function<void()>& visit);
+    /// Whether `findUnloaded` is under way.
+    bool isFinding() const { return unloaded_ != nullptr; }
 
     /// Limits drawing to the part of `area` that the clips already pushed allow.
     void pushClip(Rect area);
@@ -64,6 +65,7 @@ private:
     bool software_ = false;
     bool mustClear_ = false;
     std::vector<Rect> clips_;
+    /// Set while `findUnloaded` runs.
     std::vector<Texture*>* unloaded_ = nullptr;
 };
 

@@ -68,25 +68,22 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
-    // The pictures that show for the first time are decoded all at once, on the workers, and then the frame
-    // is drawn again with them.
-    const std::vector<Texture*> unloaded = renderer.drawLoaded([&] { drawAll(renderer); });
-    if (!unloaded.empty()) {
-        Texture::loadTogether(unloaded);
-        drawAll(renderer);
-    }
+    // The pictures that show for the first time are found before anything is drawn and decoded all at once,
+    // on the workers, so that the frame's pixels are filled once, with every picture in them.
+    const std::vector<Texture*> unloaded = renderer.findUnloaded([&] { visitAll(renderer); });
+    if (!unloaded.empty()) Texture::loadTogether(unloaded);
+    renderer.beginFrame();
+    visitAll(renderer);
+    renderer.endFrame();
     textures::endFrame();
 }
 
-void Director::drawAll(Renderer& renderer) {
-    renderer.beginFrame();
+void Director::visitAll(Renderer& renderer) {
     renderer.pushClip(view_.value().frame);
     if (scene_) scene_->visit(renderer, toPixels());
-    // Not from a frame that waits for its pictures.
-    if (isCapturePending() && !renderer.hasLeftOut()) finishCaptures(renderer);
+    if (isCapturePending() && !renderer.isFinding()) finishCaptures(renderer);
     if (overlay_) overlay_->visit(renderer, toPixels());
     renderer.popClip();
-    renderer.endFrame();
 }
 
 void Director::finishCaptures(Renderer& renderer) {

@@ -82,7 +82,8 @@ private:
     void switchScene();
     void endScene();
     void releaseRemoved();
-    void drawAll(Renderer& renderer);
+    /// Draws the scene and the overlay, or finds their pictures.
+    void visitAll(Renderer& renderer);
     void finishCaptures(Renderer& renderer);
 
     std::optional<View> view_;

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/DrawingTest.h"
+#include "tests/support/Fills.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -92,6 +93,17 @@ TEST_F(Textures, AFrameDecodesItsNewPicturesTogetherAndLogsTheirFaultsOnTheMainT
     }
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(damaged[0]), HasSubstr(damaged[1])));
     EXPECT_THAT(loggers, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
+}
+
+TEST_F(Textures, AFrameWithNewPicturesFillsItsPixelsOnce) {
+    place(Sprite::create("res/flag.png"), {100, 100});
+    host.draw();
+    writePicture("res/new.png", 30, 30, kGreen, kGreen);
+    place(Sprite::create("res/new.png"), {300, 300});
+    const int first = support::fills::during([&] { host.draw(); });
+    EXPECT_EQ(first, 3) << "the clearing of the screen and each picture, once";
+    EXPECT_EQ(first, support::fills::during([&] { host.draw(); }));
+    EXPECT_EQ(colorAt(300, 300), kGreen);
 }
 
 TEST_F(Textures, WhatWasDecodedAheadIsWhatTheFrameShowsAndItsFaultIsToldThere) {

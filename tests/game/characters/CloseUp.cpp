@@ -3,6 +3,7 @@
 #include "Classes/dialogs/general/ShareDialog.h"
 #include "engine/storage/Files.h"
 #include "tests/game/characters/CatTest.h"
+#include "tests/support/Fills.h"
 
 using namespace engine;
 using namespace common;
@@ -51,6 +52,14 @@ TEST_F(CloseUp, ABigEaterHasTenBowls) {
     visit(4);
     EXPECT_EQ(player.countPictures("care/esa_on.png"), 10);
     EXPECT_FALSE(player.sees("foodFrame"));
+}
+
+TEST_F(CloseUp, ItsFirstFrameFillsThePixelsOnceWithAllItsPictures) {
+    play(1, {1});
+    host.draw();
+    openCloseUp(1);
+    const int first = support::fills::during([&] { host.draw(); });
+    EXPECT_EQ(first, support::fills::during([&] { host.draw(); }));
 }
 
 TEST_F(CloseUp, ThePicturesFollowAPlacedItem) {
