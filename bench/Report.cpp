@@ -43,6 +43,7 @@ constexpr Heading kHeadings[] = {
     {Row::Memory, "memory after every screen", "MB", 0, 150},
     {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
     {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
+    {Row::MinimisedFrames, "its frames once iconified", "frames/s", 1, 0},
     {Row::Rasteriser, "* filling such a frame's pixels in software", "ms", 1, kNoTarget},
     {Row::FreshMemory, "* first use of 10 MB of memory on this machine", "ms", 1, kNoTarget},
     {Row::PeakMemory, "memory at its highest in all those rounds", "MB", 0, 200},

@@ -30,6 +30,7 @@ enum class Row {
     Memory,
     MemoryGrowth,
     Minimised,
+    MinimisedFrames,
     Rasteriser,
     FreshMemory,
     PeakMemory,

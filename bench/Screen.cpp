@@ -194,6 +194,26 @@ Picture Screen::grab(unsigned long window) {
     return picture;
 }
 
+unsigned long Screen::windowOf(int pid) {
+    const Atom state = XInternAtom(display_, "WM_STATE", False);
+    std::vector<Window> unseen{DefaultRootWindow(display_)};
+    while (!unseen.empty()) {
+        const Window window = unseen.back();
+        unseen.pop_back();
+        if (firstWordOf(display_, window, "_NET_WM_PID", XA_CARDINAL) == pid &&
+            firstWordOf(display_, window, "WM_STATE", state))
+            return window;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, window, &root, &parent, &children, &count)) continue;
+        unseen.insert(unseen.end(), children, children + count);
+        if (children) XFree(children);
+    }
+    throw std::runtime_error("no window of process " + std::to_string(pid));
+}
+
 bool Screen::isIconic(unsigned long window) {
     return firstWordOf(display_, window, "WM_STATE", XInternAtom(display_, "WM_STATE", False)) == IconicState;
 }

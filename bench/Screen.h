@@ -35,6 +35,8 @@ public:
     /// Presses and releases the left button where the pointer is. The CLOCK_MONOTONIC time just before.
     long long click();
     Picture grab(unsigned long window);
+    /// The window that the window manager manages for that process; throws when there is none.
+    unsigned long windowOf(int pid);
     /// Whether the window manager has the window iconified, as its WM_STATE says.
     bool isIconic(unsigned long window);
 
