@@ -3,6 +3,7 @@
 #include "Classes/Ext/NativeCallbacks.h"
 #include "Classes/common/Sounds.h"
 #include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/PropertyList.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,9 @@ ActionPtr actionOf(const ValueMap& step) {
     if (const Value* pictures = step.find("pictures")) parts.push_back(cycle(pictures->asVector(), seconds));
     if (const Value* opacity = step.find("opacity")) parts.push_back(act::fadeTo(seconds, opacity->asInt()));
     if (const Value* voice = step.find("voice"))
-        parts.push_back(act::call([key = voice->asString()] { common::Sounds::playVoice(key); }));
+        // The film's own sound, which the game's holds back while it plays.
+        parts.push_back(
+            act::call([key = voice->asString()] { audio::play(common::Sounds::getVoicePath(key)); }));
     return act::spawn(std::move(parts));
 }
 

@@ -26,7 +26,7 @@ public:
     void run() {
         // The design size is taken from the view, so the launch sees the exact shape, not rounded pixels.
         director_.setView({kTitle, letterbox(common::kDesignSize)});
-        if (!application_.launch()) throw std::runtime_error("The game could not start.");
+        if (!application_.launch()) throw std::runtime_error("游戏无法启动。");
         while (!closed_) {
             SDL_Event event;
             if (minimised_ && SDL_WaitEvent(&event)) handle(event);

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include "desktop/NoticeBox.h"
 #include "desktop/Window.h"
+#include "engine/base/Text.h"
 
 namespace desktop {
 namespace {
@@ -23,7 +25,8 @@ void closeInheritedFiles() {
 
 }  // namespace
 
-void tellPlayer(const std::string& message) {
+void tellPlayer(const std::string& text) {
+    const std::string message = engine::printable(text);
     std::fprintf(stderr, "%s: %s\n", kTitle, message.c_str());
     if (fork() != 0) return;
 
@@ -34,7 +37,8 @@ void tellPlayer(const std::string& message) {
     std::signal(SIGALRM, [](int) { kill(0, SIGKILL); });
     alarm(kLongestShowSeconds);
     SDL_Delay(kWindowHeadStartMs);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
+    if (!showNoticeBox(message))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
     _exit(0);
 }
 

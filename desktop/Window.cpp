@@ -16,7 +16,7 @@ namespace {
 constexpr Size kShape = common::kDesignSize;
 constexpr float kShareOfDesktop = 0.9f;
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + "：" + SDL_GetError()); }
 
 /// Without a display SDL settles for a driver that shows nothing.
 bool hasDisplay() {
@@ -30,7 +30,7 @@ void startVideo(const ContextAttributes& attributes, Window::Display display) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (display == Window::Display::Required && !hasDisplay())) {
-        throw std::runtime_error("There is no display to open a window on.");
+        throw std::runtime_error("没有可以打开窗口的显示器。");
     }
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
@@ -97,10 +97,10 @@ Window::Window(const ContextAttributes& attributes, Display display)
                                        static_cast<int>(size.width), static_cast<int>(size.height),
                                        surface | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     }
-    if (!window_) fail("Cannot open a window");
+    if (!window_) fail("无法打开窗口");
     SDL_SetWindowMinimumSize(window_.get(), 160, 284);
     sdl_.reset(createRenderer(window_.get(), gl));
-    if (!sdl_) fail("Cannot draw in the window");
+    if (!sdl_) fail("无法在窗口里绘图");
     renderer_.emplace(sdl_.get());
 }
 

@@ -50,14 +50,17 @@ void resumeStageMusic() {
 
 }  // namespace
 
+// On a phone the game lies behind the video until it is closed or fails, but its cats go on moving there.
 void movieStartPlaying() {
     Sounds::stopBgm();
     Sounds::stopAllSe();
     Sounds::stopAllVoice();
+    Sounds::holdVoices(true);
 }
 
 void movieFailedPlaying() {
     saved::kMovieCharacter.set(false);
+    Sounds::holdVoices(false);
     resumeStageMusic();
 }
 
@@ -76,6 +79,7 @@ void movieAdClose() {
         notifications::post(notice::kAdMovieFinishMovieCharacter);
         if (MainScene* scene = MainScene::running()) scene->movieInsentiveCallback();
     }
+    Sounds::holdVoices(false);
     resumeStageMusic();
 }
 

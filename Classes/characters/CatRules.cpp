@@ -34,10 +34,7 @@ int daysOfFood(const CharaInfo& charaInfo) {
                                                             Common::foodMax(charaInfo));
 }
 
-int pawTapValue() {
-    const bool afterVideo = Common::getNowTime() < saved::kMovieInsentiveTapDouble.get();
-    return (Common::isBonusTap() ? 2 : 1) * (afterVideo ? 2 : 1);
-}
+int pawTapValue() { return (Common::isBonusTap() ? 2 : 1) * (Common::isTapDouble() ? 2 : 1); }
 
 Closeness closenessAfter(int taps) {
     for (int level = 0; level < kPicBookLevels; ++level) {

@@ -92,7 +92,7 @@ public:
     static constexpr char kPackageFile[] = "infos/DownloadFile.plist";
     /// An entry of kPackageFile.
     static DownloadPackage getDownloadPackage(int package);
-    /// Whether all files of the package are in the writable directory.
+    /// Whether all files of the package are in the writable directory, each picture whole.
     static bool zipFileDataExists(int package);
     static bool hasAllFilesOf(const DownloadPackage& package);
     /// The package that this cat needs and lacks, if it is unlocked.
@@ -133,6 +133,12 @@ public:
     // Rewarded videos (Videos.cpp)
     /// A cool-down that is still running is not prolonged.
     static void startShopVideoCoolDown();
+    /// Doubles the paw taps for kTapDoubleSeconds from now.
+    static void startTapDouble();
+    /// When the doubling of paw taps ends. One saved further ahead than a doubling lasts was left by a clock
+    /// that has since been put back: it is saved again as ending a doubling's length from now.
+    static Time getTapDoubleEnd();
+    static bool isTapDouble() { return getNowTime() < getTapDoubleEnd(); }
     static void unityAdsCallBack();
     void prepareSuccess(const char* appId) override;
     void startPlaying(const char* appId, const char* networkKey) override;
@@ -148,6 +154,7 @@ public:
     /// "123.4万"
     static std::string numberFormatMeisu(std::int64_t value, const std::string& suffix = "");
 
+    static constexpr int kTapDoubleSeconds = 60;
     static constexpr char kOtherAppsFile[] = "infos/AppBonus.plist";
     static constexpr char kFileMarker[] = "res/";
     static constexpr char kShareTemplate[] = "#不用联网，看看我家的喵吧。\n游戏详情请看这边⇒%s%s\n#Mossbell";
@@ -161,6 +168,7 @@ public:
     int bgmAudioId = 0;
     std::vector<StartedSound> seAudioList;
     std::vector<StartedSound> voiceAudioList;
+    bool voicesHeld = false;
 
 private:
     engine::ValueMap roomMap_;

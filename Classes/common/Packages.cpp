@@ -3,6 +3,7 @@
 #include "Classes/common/Common.h"
 #include "Classes/common/SavedKeys.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
 
@@ -46,8 +47,10 @@ bool Common::zipFileDataExists(int package) { return hasAllFilesOf(getDownloadPa
 
 bool Common::hasAllFilesOf(const DownloadPackage& package) {
     const ValueVector names = package.at("fileList").asVector();
+    // A file cut or overwritten since it was unpacked counts as missing, so that the package is fetched
+    // again.
     return std::ranges::all_of(
-        names, [](const Value& name) { return files::exists(files::writablePath() + name.asString()); });
+        names, [](const Value& name) { return Image::isWhole(files::writablePath() + name.asString()); });
 }
 
 std::vector<int> Common::checkDownloadFile(CharaId id) {

@@ -91,7 +91,18 @@ std::string Common::getShareText(std::string_view pattern) {
     return fillFormat(pattern, settings::kShareUrl, "");
 }
 
-void Common::shareCompleteCallback() { log("Common::shareCompleteCallback"); }
+void Common::shareCompleteCallback() {
+    log("Common::shareCompleteCallback");
+    // Saved by the Java side, in numbers of its own.
+    switch (saved::kSharePlatform.get()) {
+        case 1:
+            return log("LINE");
+        case 2:
+            return log("Twitter");
+        default:
+            return log("Facebook");
+    }
+}
 
 void Common::reviewJump() { Ext::OpenUrl::show(settings::kStoreUrl); }
 

@@ -116,9 +116,11 @@ void Sounds::setSeVolume(const std::string& key, float volume) {
 
 int Sounds::playVoice(const std::string& key) {
     const std::string path = getVoicePath(key);
-    if (!DataManager::getInstance()->isVoiceEnable()) return 0;
+    if (!DataManager::getInstance()->isVoiceEnable() || Common::getInstance()->voicesHeld) return 0;
     return start(voices(), key, path, false, notice::kVoiceAudioFinish);
 }
+
+void Sounds::holdVoices(bool held) { Common::getInstance()->voicesHeld = held; }
 
 void Sounds::stopVoice(const std::string& key) { audio::stop(oldestWithKey(voices(), key)); }
 void Sounds::stopVoice(int id) { audio::stop(id); }

@@ -29,8 +29,10 @@ public:
     static void stopAllSe();
     static void setSeVolume(const std::string& key, float volume);
 
-    /// Returns the sound's id, or 0 while voices are off.
+    /// Returns the sound's id, or 0 while voices are off or held.
     static int playVoice(const std::string& key);
+    /// While held, no voice starts: a video is playing over the game, and its cats are not to be heard.
+    static void holdVoices(bool held);
     static void stopVoice(const std::string& key);
     static void stopVoice(int id);
     static void stopAllVoice();

@@ -105,4 +105,9 @@ void removeDownloadLeftovers() {
     }
 }
 
+void removeLeftovers() {
+    files::remove(files::temporaryOf(Common::screenShotPath()));
+    removeDownloadLeftovers();
+}
+
 }  // namespace common

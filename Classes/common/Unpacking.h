@@ -21,5 +21,8 @@ Unpacked unpackPackage(const DownloadPackage& package, std::string_view archiveB
 /// Removes what a download that was killed or that failed left in the writable directory: the archive,
 /// half-written files, and every file of a package that is not whole, which is then fetched again in full.
 void removeDownloadLeftovers();
+/// As removeDownloadLeftovers, and also a screenshot that a kill left half-written. Only at launch, before a
+/// screenshot can be under way.
+void removeLeftovers();
 
 }  // namespace common

@@ -15,6 +15,16 @@ void Common::startShopVideoCoolDown() {
     if (data->canShowVideoAdTimeLimit(kShopVideo)) data->setVideoAdFinishTime(getNowTime(), kShopVideo);
 }
 
+void Common::startTapDouble() {
+    saved::kMovieInsentiveTapDouble.set(saturatingAdd64(getNowTime(), kTapDoubleSeconds));
+}
+
+Time Common::getTapDoubleEnd() {
+    const Time latest = saturatingAdd64(getNowTime(), kTapDoubleSeconds);
+    if (saved::kMovieInsentiveTapDouble.get() > latest) saved::kMovieInsentiveTapDouble.set(latest);
+    return saved::kMovieInsentiveTapDouble.get();
+}
+
 void Common::unityAdsCallBack() {
     startShopVideoCoolDown();
     notifications::post(notice::kAdMovieFinish);

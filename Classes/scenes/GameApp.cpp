@@ -47,7 +47,7 @@ bool GameApp::onLaunched() {
     saved::kVarnixLoaded.set(false);
     Varnix::loadVarnix(varnixCallback);
     if (tutorial::isRunning()) writeFirstRunSave();
-    removeDownloadLeftovers();
+    removeLeftovers();
 
     director.setDesignSize(kDesignSize);
     director.setAnimationInterval(1.0 / 60);

@@ -80,7 +80,7 @@ void MainUILayer::showBadge() {
 }
 
 void MainUILayer::updateBonusCountDown(float) {
-    const int doublingLeft = leftAfter(saved::kMovieInsentiveTapDouble.get(), Common::getNowTime());
+    const int doublingLeft = leftAfter(Common::getTapDoubleEnd(), Common::getNowTime());
     doubling_.panel->setVisible(false);
     if (tutorial::isRunning()) {
         bonus_.panel->setVisible(false);

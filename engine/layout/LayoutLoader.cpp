@@ -137,15 +137,21 @@ void registerReader(const std::string& name, std::function<NodeReader*()> getRea
 RefPtr<Node> loadLayout(const std::string& file) {
     const std::string bytes = files::read(file);
     const schema::Layout& layout = layoutIn(bytes, file);
-
-    if (layout.sheets()) {
-        for (const auto* sheet : *layout.sheets()) frames::addSheet(sheet->str());
+    try {
+        if (layout.sheets()) {
+            for (const auto* sheet : *layout.sheets()) frames::addSheet(sheet->str());
+        }
+        auto root = readerNamed(textOf(layout.reader()), file).createNodeWithFlatBuffers(*layout.root());
+        if (!root) throw DataError(file + ": its root could not be made");
+        root->setSourceFile(file);
+        addChildren(*root, *layout.root());
+        return root;
+    } catch (const DataError& error) {
+        // A name in a damaged layout may lead anywhere; whoever reads the error must learn which file said
+        // it.
+        if (std::string_view(error.what()).starts_with(file + ": ")) throw;
+        throw DataError(file + ": " + error.what());
     }
-    auto root = readerNamed(textOf(layout.reader()), file).createNodeWithFlatBuffers(*layout.root());
-    if (!root) throw DataError(file + ": its root could not be made");
-    root->setSourceFile(file);
-    addChildren(*root, *layout.root());
-    return root;
 }
 
 void decodeLayoutAhead(const std::string& file) {

@@ -5,7 +5,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
-#include "engine/platform/LargeBlocks.h"
 #include "engine/platform/MainThread.h"
 #include "engine/render/Animation.h"
 #include "engine/render/BitmapFont.h"
@@ -22,7 +21,6 @@ Runtime::Runtime(const std::string& assetsDir, const std::string& writableDir) {
     // Pictures of every size come and go; from the heap, their blocks would leave it in pieces that only
     // more pictures could use, and its peak far above what the game holds.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-    largeBlocks::serveSdl();
     files::setRoots(assetsDir, writableDir);
     saveState_ = Store::instance().open(files::writablePath() + "save.db");
     if (saveState_ == Store::OpenResult::InUse || saveState_ == Store::OpenResult::Failed) return;

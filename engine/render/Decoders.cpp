@@ -1,6 +1,7 @@
 #include "engine/render/Decoders.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
 #include <stb_image.h>
 
@@ -133,6 +134,22 @@ std::optional<Placement> placementOf(std::string_view header, bool installed) {
                                            static_cast<int>(header.size()), &width, &height, &channels))
         return Placement{0, 0, width, height};
     return std::nullopt;
+}
+
+bool isWholePng(std::string_view bytes) {
+    if (!bytes.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8))) return false;
+    const auto* data = reinterpret_cast<const png_byte*>(bytes.data());
+    constexpr std::size_t kFrame = 12;  // length, type and checksum
+    for (std::size_t at = 8; bytes.size() - at >= kFrame;) {
+        const std::uint32_t length = bigEndian(data + at);
+        if (length > bytes.size() - at - kFrame) return false;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (at == 8 && type != "IHDR") return false;
+        if (libdeflate_crc32(0, data + at + 4, length + 4) != bigEndian(data + at + 8 + length)) return false;
+        at += kFrame + length;
+        if (type == "IEND") return at == bytes.size();
+    }
+    return false;
 }
 
 Placement decode(const std::string& bytes, const std::string& file, Image& image) {

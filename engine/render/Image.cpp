@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/Error.h"
 #include "engine/render/Decoders.h"
 #include "engine/storage/Files.h"
 
@@ -59,6 +60,15 @@ std::optional<Size> Image::sizeOf(const std::string& file) {
         decoders::placementOf(headerOf(files::resolve(file)), files::isInstalled(file));
     if (!placement) return std::nullopt;
     return Size{static_cast<float>(placement->width), static_cast<float>(placement->height)};
+}
+
+bool Image::isWhole(const std::string& file) {
+    if (!file.ends_with(".png")) return files::exists(file);
+    try {
+        return decoders::isWholePng(files::read(file));
+    } catch (const DataError&) {
+        return false;
+    }
 }
 
 void Image::read(const std::string& file) { decode(files::read(file), file); }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/platform/LargeBlocks.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ struct Placement {
 };
 
 /// Pixels in memory, as 0xAARRGGBB, row by row from the top.
-using Pixels = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
+using Pixels = std::vector<std::uint32_t>;
 
 struct Image {
     int width = 0;
@@ -32,6 +31,10 @@ struct Image {
     /// The size of the whole picture that the file's header gives, without decoding it; nothing for a damaged
     /// header, or for a JPEG that did not come with the game.
     static std::optional<Size> sizeOf(const std::string& file);
+    /// Whether the file is there and, when its name ends in ".png", whole by the checksums of its chunks: far
+    /// quicker than decoding it, and enough to tell one that was cut or overwritten. Other files need only be
+    /// there.
+    static bool isWhole(const std::string& file);
     /// As `load`, into this image, whose memory is used again.
     void read(const std::string& file);
     /// As `read`, from the bytes of the file.

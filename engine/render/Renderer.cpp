@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/platform/LargeBlocks.h"
-
 namespace engine {
 namespace {
 
@@ -60,15 +58,6 @@ SDL_Texture* Renderer::upload(const Image& image, Rect part) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
-
-void Renderer::prepareUpload(Rect part) const {
-    // SDL's own software textures, with room for the alignment that it adds.
-    constexpr std::size_t kPadding = 256;
-    const SDL_Rect from = snapped(part);
-    if (software_) largeBlocks::prepareForSdl(std::size_t(from.w) * std::size_t(from.h) * 4 + kPadding);
-}
-
-void Renderer::dropPreparedUploads() { largeBlocks::dropPrepared(); }
 
 void Renderer::beginFrame() { mustClear_ = true; }
 

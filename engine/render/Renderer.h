@@ -23,11 +23,6 @@ public:
 
     /// A copy of that part of the image to draw from; null when there can be none.
     SDL_Texture* upload(const Image& image, Rect part);
-    /// On any thread: when the renderer keeps its textures in the process's memory, brings in the memory of
-    /// an upload of that part of an image of that size, so that the upload finds it ready.
-    void prepareUpload(Rect part) const;
-    /// Gives back the memory prepared for uploads that did not come.
-    static void dropPreparedUploads();
 
     /// Starts a frame on the screen, which is black wherever nothing is drawn on it. The clearing waits for
     /// the first thing drawn, and is left out when that covers the whole screen and lets nothing through.

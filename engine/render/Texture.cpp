@@ -88,7 +88,6 @@ bool Texture::load() {
 
 void Texture::loadTogether(const std::vector<Texture*>& textures) {
     if (buffers.empty()) buffers.resize(workers::count() + 1);
-    const Renderer& renderer = Renderer::current();
     // The largest first, so that the workers end together rather than one of them on a large picture.
     std::vector<std::size_t> order(textures.size());
     std::iota(order.begin(), order.end(), 0);
@@ -123,7 +122,6 @@ void Texture::loadTogether(const std::vector<Texture*>& textures) {
                 Decoded& buffer = buffers[slotNo];
                 try {
                     texture->decode(buffer);
-                    if (!buffer.error && buffer.content.width > 0) renderer.prepareUpload(buffer.content);
                 } catch (...) {
                     slots[slotNo].failure = std::current_exception();
                 }
@@ -157,7 +155,6 @@ void Texture::loadTogether(const std::vector<Texture*>& textures) {
         giveUpIfLarge(buffer);
         idle.push_back(slotNo);
     }
-    Renderer::dropPreparedUploads();
     if (failure) std::rethrow_exception(failure);
     for (std::size_t index = 0; index < textures.size(); ++index) {
         if (errors[index]) textures[index]->fail(errors[index]);

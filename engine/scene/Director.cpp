@@ -65,6 +65,7 @@ void Director::step(float seconds) {
     }
     busy.clear();
     releaseRemoved();
+    Store::instance().passTime(seconds);
 }
 
 void Director::draw(Renderer& renderer) {

@@ -27,7 +27,7 @@ std::string writableRoot;
 
 std::string asDirectory(const fs::path& path) {
     std::error_code error;
-    return (fs::absolute(path, error) / "").string();
+    return (fs::absolute(path, error).lexically_normal() / "").string();
 }
 
 bool isFile(const std::string& path) {
@@ -79,6 +79,12 @@ std::string resolve(const std::string& name) {
         if (std::string path = directory + name; isFile(path)) return path;
     }
     return {};
+}
+
+bool isInstalled(std::string_view name) {
+    if (!name.starts_with('/')) return true;
+    const std::string path = fs::path(name).lexically_normal().string();
+    return !searchPaths.empty() && path.starts_with(searchPaths.front()) && !path.starts_with(writableRoot);
 }
 
 bool exists(const std::string& name) { return !resolve(name).empty(); }

@@ -17,9 +17,9 @@ const std::string& writablePath();
 
 /// The full path of a file, or "" when there is none. An absolute name is looked for only where it says.
 std::string resolve(const std::string& name);
-/// Whether a file of that name came with the game: the search paths all lie under the assets, and what is
-/// named by its full path, such as a download, may have come from anywhere.
-inline bool isInstalled(std::string_view name) { return !name.starts_with('/'); }
+/// Whether a file of that name came with the game: the search paths all lie under the assets, and a full path
+/// counts only where it leads there too. A download, in the writable directory, may have come from anywhere.
+bool isInstalled(std::string_view name);
 bool exists(const std::string& name);
 /// Throws DataError when the file is missing or unreadable.
 std::string read(const std::string& name);

@@ -73,6 +73,21 @@ void Store::set(std::string_view key, Stored value) {
 
 bool Store::flush() { return inputs_ > 0 || commit(); }
 
+void Store::retry() {
+    if (writing_) return;
+    if (inputs_ > 0) {
+        changedInInput_ = true;
+    } else {
+        commit();
+    }
+}
+
+void Store::passTime(double seconds) {
+    if (writing_) return;
+    untilRetry_ -= seconds;
+    if (untilRetry_ <= 0) retry();
+}
+
 bool Store::commit() {
     changedInInput_ = false;
     if (changed_.empty()) return true;
@@ -80,8 +95,10 @@ bool Store::commit() {
     const bool written = file_->write(values_, changed_);
     if (written && !writing_) log("%zu changes that had waited are saved", changed_.size());
     if (written) changed_.clear();
+    if (!written) untilRetry_ = kRetrySeconds;
     if (std::exchange(writing_, written) && !written) {
-        // Said once: while the disk stays full, every input tries again.
+        // Said once: while the disk stays full, every input that changes something tries again, and so does
+        // passTime() every couple of seconds.
         logError("%s: cannot be written: %s", file_->path().c_str(), file_->error().c_str());
         if (onWriteFailure_) onWriteFailure_();
     }

@@ -59,6 +59,14 @@ public:
     bool isWriting() const { return writing_; }
     /// Called when a write fails after the last one succeeded.
     void onWriteFailure(std::function<void()> listener) { onWriteFailure_ = std::move(listener); }
+    /// Tries again what could not be written: at once outside an input, else when the input ends.
+    void retry();
+    /// While writing fails, retries once every kRetrySeconds of the time passed; while it works, does
+    /// nothing. The director calls it once a frame, so that what waited is saved soon after there is room
+    /// again even when the player does nothing.
+    void passTime(double seconds);
+
+    static constexpr double kRetrySeconds = 2;
 
 private:
     friend class StoreInput;
@@ -77,6 +85,7 @@ private:
     int inputs_ = 0;
     bool changedInInput_ = false;
     bool writing_ = true;
+    double untilRetry_ = 0;
 };
 
 /// Everything that one input (a touch, a timer, an action's step, a task of the main thread, a lifecycle

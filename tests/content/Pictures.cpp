@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <optional>
+
 #include "Classes/common/FillFormat.h"
 #include "Classes/common/Sheets.h"
 #include "engine/render/Image.h"
@@ -92,6 +94,57 @@ TEST_F(Pictures, TheCloseUpsOfTheRoomShipWithTheGame) {
         for (const Value& entry : cat(id).at("zoomImgs").asVector()) {
             for (const std::string& picture : picturesOf(entry, 1))
                 EXPECT_TRUE(files::exists(picture)) << picture;
+        }
+    }
+}
+
+/// The columns between which a sheet's frame holds something opaque, counted across its whole picture as
+/// [left, right); nothing for a clear frame.
+std::optional<std::pair<int, int>> opaqueColumns(const std::string& sheet, const ValueMap& page,
+                                                 const ValueMap& frame) {
+    const auto number = [&frame](const char* key, int i) { return frame.at(key).asVector().at(i).asInt(); };
+    const int left = number("rect", 0), top = number("rect", 1), shift = number("offset", 0) - left;
+    const Image image = Image::load(sheet.substr(0, sheet.rfind('/') + 1) + page.at("image").asString());
+    std::optional<std::pair<int, int>> columns;
+    for (int y = top; y < top + number("rect", 3); ++y) {
+        for (int x = left; x < left + number("rect", 2); ++x) {
+            if (image.at(x, y) >> 24 < 0x80) continue;
+            const int across = x + shift;
+            columns = columns
+                          ? std::pair(std::min(columns->first, across), std::max(columns->second, across + 1))
+                          : std::pair(across, across + 1);
+        }
+    }
+    return columns;
+}
+
+TEST_F(Pictures, NothingPokesIntoASubStageFromBeyondTheScreensSidesByAScrap) {
+    // Less than this of a thing at the edge reads as a stray mark, not as furniture that goes on beyond it.
+    constexpr int kLeastShown = 12;
+    constexpr int kStripWidth = 640;
+    for (int stage = 1; stage <= 3; ++stage) {
+        for (const Value& sub : room(stage).at("subs").asVector()) {
+            Names pictures;
+            for (const Value& entry : sub.asMap().at("imgs").asVector()) {
+                // The horror figure walks across from beyond one side to beyond the other.
+                if (entry.asMap().at("type").asString() == "horror_anpan") continue;
+                for (const std::string& picture : picturesOf(entry, stage)) pictures.insert(picture);
+            }
+            for (const std::string& sheet : sheet::ofSubStage(sub.asMap().at("id").asInt())) {
+                const ValueMap table = readValueMap(sheet);
+                for (const Value& page : table.at("pages").asVector()) {
+                    for (const auto& [name, frame] : page.asMap().at("frames").asMap()) {
+                        if (!pictures.contains(name)) continue;
+                        const auto columns = opaqueColumns(sheet, page.asMap(), frame.asMap());
+                        if (!columns) continue;
+                        const auto [left, right] = *columns;
+                        EXPECT_TRUE(left > 0 || right >= kLeastShown)
+                            << name << " shows " << right << " points of it";
+                        EXPECT_TRUE(right < kStripWidth || kStripWidth - left >= kLeastShown)
+                            << name << " shows " << kStripWidth - left << " points of it";
+                    }
+                }
+            }
         }
     }
 }

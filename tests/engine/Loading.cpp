@@ -3,6 +3,7 @@
 #include "engine/layout/Layout_generated.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "tests/engine/DrawingTest.h"
 
 using namespace engine;
@@ -71,6 +72,13 @@ TEST_F(Loading, MissingTruncatedAndMalformedFilesAreNamed) {
     }
     EXPECT_FALSE(Sprite::create("res/flag.png")->hasPicture());
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("res/flag.png")));
+}
+
+TEST_F(Loading, ADamagedPageOfAnInstalledFontStopsTheGameThoughItIsNamedByItsFullPath) {
+    files::setRoots(host.writableDir(), host.writableDir() + "/downloads");
+    files::write(path("res/glyphs.png"), "damaged");
+    place(Label::create("res/block.fnt", "猫"), {100, 100});
+    EXPECT_THAT([&] { host.draw(); }, testing::ThrowsMessage<DataError>(HasSubstr("res/glyphs.png")));
 }
 
 }  // namespace

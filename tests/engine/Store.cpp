@@ -160,6 +160,28 @@ TEST_F(Save, AFullDiskIsToldOnceAndMadeUpForWhenThereIsRoom) {
     store.close();
 }
 
+TEST_F(Save, WhatCouldNotBeWrittenIsTriedAgainEveryCoupleOfSecondsUntilItIs) {
+    const std::string disk = files::writablePath() + "disk";
+    std::filesystem::create_directory(disk);
+    support::SmallDisk small(disk, 2 << 20);
+    Store& store = Store::instance();
+    ASSERT_EQ(store.open(disk + "/save.db"), Opened);
+    small.fill();
+    StoreInput::handle([&] { store.setInt("money", 1); });
+    for (int second = 1; second <= 9; ++second) store.passTime(1);  // tried at 2, 4, 6 and 8 s
+    EXPECT_THAT(takeErrors(), SizeIs(1)) << "told once, however often it is tried";
+
+    small.makeRoom();
+    store.passTime(0.5);
+    EXPECT_FALSE(store.isWriting());
+    store.passTime(0.5);
+    EXPECT_TRUE(store.isWriting());
+    store.close();
+    ASSERT_EQ(store.open(disk + "/save.db"), Opened);
+    EXPECT_EQ(store.getInt("money"), 1);
+    store.close();
+}
+
 TEST_F(Save, EveryDamagedFileIsKeptBesideANewOne) {
     for (int i = 0; i < 500; ++i) store.setInt("key" + std::to_string(i), i);
     store.close();

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/Store.h"
 
 using namespace engine;
 using namespace common;
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kChoices[] = {"btnRight", "btnLeft", "btnCenter"};
 constexpr float kChoiceDelay = 0.2f;  // Or the tap that follows the one that opened the box would answer it.
-constexpr int kTapDoubleSeconds = 60;
 
 bool stageHasLockedCat() {
     const RoomInfo& room = Common::getRoomInfo(DataManager::getInstance()->getMainStageType());
@@ -146,12 +146,16 @@ void CommonDialog::onYes() {
     if (kind_ == CommonDialogKind::Tutorial) tutorial::advance();
     if (kind_ == CommonDialogKind::DownloadAsk)
         Director::instance().replaceScene(DownloadScene::createScene(Common::checkDownloadFile(charaId_)));
-    if (key_ == message::kMovieInsentiveTapDouble) {
-        saved::kMovieInsentiveTapDouble.set(saturatingAdd64(Common::getNowTime(), kTapDoubleSeconds));
-    }
+    if (key_ == message::kMovieInsentiveTapDouble) Common::startTapDouble();
     notifications::post(entry_.at("notice").asString());
     Sounds::playSE(sound::kConfirm);
     hide();
+}
+
+void CommonDialog::hide() {
+    // The box says that the game saves by itself once there is room, which the player may just have made.
+    if (key_ == message::kSaveFailed) Store::instance().retry();
+    Dialog::hide();
 }
 
 void CommonDialog::onNo() {

@@ -38,6 +38,8 @@ class CommonDialog : public Dialog<CommonDialog> {
 public:
     const std::string& key() const { return key_; }
     void onEnter() override;
+    using Dialog::hide;
+    void hide() override;
 
 private:
     friend struct CommonDialogCreator;

@@ -26,7 +26,7 @@ constexpr float kFadeTime = 2;
 bool hasVideoToOffer() {
     return Ads::AdManager::canShowVideo() &&
            DataManager::getInstance()->canShowVideoAdTimeLimit(kMovieCharacterVideo) &&
-           Common::getNowTime() > saved::kMovieInsentiveTapDouble.get() && !tutorial::isRunning();
+           Common::getNowTime() > Common::getTapDoubleEnd() && !tutorial::isRunning();
 }
 
 }  // namespace

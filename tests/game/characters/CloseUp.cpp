@@ -91,7 +91,9 @@ TEST_F(CloseUp, AnUnreadableDownloadLeavesOnlyItsPictureOut) {
     visit(11);
     const std::string damaged = pictures().child<Sprite>("sofa").picture();
     closeCloseUp();
-    files::write(damaged, "not a picture");
+    // Every chunk whole, as the presence check sees it, but without the pixels.
+    const std::string whole = files::read(damaged);
+    files::write(damaged, whole.substr(0, 33) + whole.substr(whole.size() - 12));
 
     visit(11);
     EXPECT_EQ(pictures().child<Sprite>("sofa").picture(), kSpacerPicture);

@@ -1,4 +1,5 @@
 #include "engine/base/Error.h"
+#include "engine/render/Image.h"
 #include "tests/game/common/ServiceTest.h"
 
 using namespace engine;
@@ -96,10 +97,11 @@ TEST_F(Rules, AnUnlockedCatAsksForItsPackageUntilEveryFileIsThere) {
         EXPECT_EQ(Common::checkDownloadFile(id), packages) << id;
     }
     const ValueVector names = Common::getDownloadPackage(2).at("fileList").asVector();
-    for (std::size_t i = 1; i < names.size(); ++i) download(names[i].asString());
+    const std::string picture = Image{1, 1, Pixels(1)}.encodePng();
+    for (std::size_t i = 1; i < names.size(); ++i) download(names[i].asString(), picture);
     EXPECT_THAT(Common::checkDownloadFile(), ElementsAre(1, 2, 3));
 
-    download(names[0].asString());
+    download(names[0].asString(), picture);
     EXPECT_THAT(Common::checkDownloadFile(19), IsEmpty());
     EXPECT_THAT(Common::checkDownloadFile(), ElementsAre(1, 3));
 }

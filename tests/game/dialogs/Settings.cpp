@@ -54,9 +54,11 @@ TEST_F(Settings, StayOpenBehindTheStoreAndCloseTheCreditsFirst) {
 
     player.tap("btnCredit");
     EXPECT_TRUE(player.sees("imgCredit") && !player.sees("btnBgm"));
+    EXPECT_EQ(player.reads("textTitle"), "制作名单");
     host.saveScreen("SettingDialog-credits");
     player.tap("btnClose");
     EXPECT_TRUE(player.sees("btnBgm") && !player.sees("imgCredit"));
+    EXPECT_EQ(player.reads("textTitle"), "设置");
     player.tap("btnClose");
     EXPECT_FALSE(player.sees<SettingDialog>());
     EXPECT_EQ(heard("se_button02"), 2);

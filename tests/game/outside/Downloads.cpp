@@ -128,6 +128,41 @@ TEST_F(Downloads, LeadFromTheQuestionToTheCloseUp) {
     EXPECT_TRUE(player.sees<ZoomDialog>());
 }
 
+TEST_F(Downloads, APictureDamagedSinceItWasUnpackedHasThePackageFetchedAgain) {
+    const std::pair<const char*, std::function<void(std::string&)>> kDamages[] = {
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() * 2 / 3); }},
+        {"overwritten in the middle", [](std::string& bytes) { bytes.replace(bytes.size() / 2, 8, 8, 'Z'); }},
+    };
+    unlockCat(11);
+    data.setSubLayerNo(2, Common::getCharaInfo(11).at("subLayerNo").asInt());
+    installPackages({1});
+    const std::string sky = files::writablePath() + "zoom11_sky_daytime.png";
+    const auto zoomOnCat = [&] {
+        player.poke(*player.find("characters").children().front());
+        player.tap("btnZoomIcon");
+    };
+    for (const auto& [what, damage] : kDamages) {
+        SCOPED_TRACE(what);
+        std::string bytes = files::read(sky);
+        damage(bytes);
+        files::write(sky, bytes);
+        startGame(2);
+        zoomOnCat();
+        ASSERT_TRUE(player.sees<CommonDialog>());
+        EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadAsk);
+        player.confirm();
+        host.finishRequests();
+        EXPECT_EQ(player.find<CommonDialog>().key(), message::kDownloadSuccess);
+        player.confirm();
+        player.tap("imgBg/btnClose");
+        player.waitForPlayScene();
+        zoomOnCat();
+        EXPECT_TRUE(player.sees<ZoomDialog>());
+        player.wait(0.5s);
+        EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "a hole in the close-up";
+    }
+}
+
 TEST_F(Downloads, FetchOnlyTheMissingPackagesOneAfterAnother) {
     startGame();
     ASSERT_EQ(unpackPackage(Common::getDownloadPackage(2), archive), Unpacked::Whole);

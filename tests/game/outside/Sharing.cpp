@@ -90,6 +90,22 @@ TEST_F(Sharing, NoticeStaysUntilTheShareSheetReportsOrCannotOpen) {
     EXPECT_TRUE(player.sees<ShareDialog>());
 }
 
+TEST_F(Sharing, TheEndOfASheetNamesThePlatformThatTheJavaSideSaved) {
+    startGame();
+    const auto named = [&] {
+        logLines.clear();
+        Ext::postShareNotification();
+        const auto callback = std::ranges::find(logLines, "Common::shareCompleteCallback");
+        return callback < logLines.end() - 1 ? *(callback + 1) : "";
+    };
+    EXPECT_EQ(named(), "Twitter") << "with none saved";
+    for (const auto& [platform, name] :
+         {std::pair{1, "LINE"}, {2, "Twitter"}, {3, "Facebook"}, {0, "Facebook"}}) {
+        saved::kSharePlatform.set(platform);
+        EXPECT_EQ(named(), name) << platform;
+    }
+}
+
 TEST_F(Sharing, FullDiskIsToldSharesNothingAndLeavesNothingStuckUntilThereIsRoom) {
     host.quit();
     support::SmallDisk disk(host.writableDir(), 4 << 20);
@@ -143,6 +159,19 @@ TEST_F(Sharing, PlainCaptureGoesUncroppedToTheSavedTarget) {
     host.stepFrames(3);
     EXPECT_THAT(java.callsOf("showShareDialog"), ElementsAre(ElementsAre(testing::_, "line.android")));
     EXPECT_EQ(Image::load(Common::screenShotPath()).height, 1136);
+}
+
+TEST_F(Sharing, APictureHalfWrittenWhenTheGameWasKilledIsGoneAtTheNextLaunch) {
+    startGame();
+    openPreview();
+    player.tap("btnClose");
+    const std::string finished = files::read(Common::screenShotPath());
+    const std::string half = files::temporaryOf(Common::screenShotPath());
+    ASSERT_TRUE(files::write(half, finished.substr(0, finished.size() / 2)));
+
+    player.relaunch();
+    EXPECT_FALSE(files::exists(half));
+    EXPECT_EQ(files::read(Common::screenShotPath()), finished);
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 #include "Classes/common/SoundKeys.h"
 #include "Classes/common/Sounds.h"
 #include "Classes/scenes/LoadingScene.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/characters/CatTest.h"
 
 using namespace engine;
 using namespace common;
 
 namespace {
 
-class Videos : public GameTest {
+class Videos : public CatTest {
 protected:
     Videos() {
         java.videoReady = true;
@@ -21,6 +21,7 @@ protected:
         player.tap("imgMovieChara31/button");
         player.confirm();
     }
+    int voicesStarted() const { return logged("sounds/voice/"); }
 };
 
 TEST_F(Videos, ShopVideoPaysAtItsEndAndKeepsARunningCoolDown) {
@@ -97,6 +98,27 @@ TEST_F(Videos, SilencesEvenTheCatsAndHowEverItEndsTheMusicComesBackUnlessItIsOff
     const int tunes = heard(sound::kMainTune);
     player.watchVideo();
     EXPECT_EQ(heard(sound::kMainTune), tunes);
+}
+
+TEST_F(Videos, NoCatIsHeardFromItsStartUntilItClosesOrFails) {
+    for (const auto end : {Ext::movieAdClose, Ext::movieFailedPlaying}) {
+        startGame();
+        scene().butterflyLayer->setVisible(false);
+        Ext::movieStartPlaying();
+        const int voices = voicesStarted();
+        // Behind the video the cats go on with their motions, and one that is tapped answers.
+        player.wait(30s);
+        player.waitUntil([&] { return subCat(1).motionKey() == motion::kNormal; });
+        player.tap(subCat(1));
+        EXPECT_EQ(subCat(1).motionKey(), motion::kOneTap);
+        EXPECT_EQ(voicesStarted(), voices);
+
+        end();
+        player.waitUntil([&] { return subCat(1).motionKey() == motion::kNormal; });
+        const int answers = heard("chara1_vo01");
+        player.tap(subCat(1));
+        EXPECT_EQ(heard("chara1_vo01"), answers + 1);
+    }
 }
 
 TEST_F(Videos, SkippedOrFailedPaysNothing) {

@@ -157,4 +157,24 @@ TEST_F(StatusLayer, DoublingTakesThePlaceOfTheBonusCountdownAndPutsItOff) {
     EXPECT_EQ(bonusCountdown(), 60);
 }
 
+TEST_F(StatusLayer, ADoublingSavedByAClockThatWasAheadLastsAMinuteAtMost) {
+    saved::kMovieInsentiveTapDouble.set(Common::getNowTime() + 3 * 3600);
+    startOnTheSecond();
+    scene().butterflyLayer->setVisible(false);
+    const auto tapPaw = [&] {
+        const int before = data.getNeedTapCount(1);
+        player.tap(*player.findPaw(1));
+        return data.getNeedTapCount(1) - before;
+    };
+    player.wait(1s);
+    EXPECT_THAT(doublingCountdown(), testing::AllOf(testing::Ge(59), testing::Le(60)));
+    EXPECT_EQ(tapPaw(), 2);
+
+    player.wait(60s);
+    EXPECT_EQ(doublingCountdown(), -1);
+    EXPECT_EQ(tapPaw(), 1);
+    player.wait(20s);
+    EXPECT_NE(bonusCountdown(), -1);
+}
+
 }  // namespace
