@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +34,7 @@ constexpr auto kSettling = 700ms;
 /// After the play scene first shows, its cats arrive and its sheets load.
 constexpr auto kStageSettling = 1500ms;
 constexpr double kWalkMilliseconds = 200;
+constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 /// Each run starts from a copy of the prepared save, so that no run sees what an earlier one left.
 class DataHome {
@@ -70,6 +72,21 @@ Vec2 locate(Watched& game, const std::string& path) {
     return at;
 }
 
+void point(Watched& game, Vec2 at) {
+    screen().point(game.window(), static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+void await(Watched& game, const std::string& awaited) {
+    if (game.ask(awaited) != "awaiting") throw std::runtime_error("the watch does not take " + awaited);
+}
+
+/// A player's click comes at any moment of a frame, not just after one was shown.
+void waitForAnyMomentOfAFrame() {
+    static std::mt19937 chance{std::random_device{}()};
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(
+        std::uniform_real_distribution<double>(0, kFrameMilliseconds)(chance)));
+}
+
 /// Clicks the middle of `target` and times the frame that `awaited` names.
 struct Timed {
     double milliseconds = 0;
@@ -77,12 +94,11 @@ struct Timed {
     bool confirmed = false;
 };
 
-Timed clickAndTime(Watched& game, const std::string& target, const std::string& awaited,
-                   const std::function<void()>& whileHeld = {}) {
-    const Vec2 at = locate(game, target);
-    screen().point(game.window(), static_cast<int>(at.x), static_cast<int>(at.y));
+Timed clickAndTime(Watched& game, const std::string& target, const std::string& awaited) {
+    point(game, locate(game, target));
     const Picture before = screen().grab(game.window());
-    if (game.ask(awaited) != "awaiting") throw std::runtime_error("the watch does not take " + awaited);
+    await(game, awaited);
+    waitForAnyMomentOfAFrame();
     const long long clicked = screen().click();
     std::istringstream shown(game.next(10));
     std::string word;
@@ -92,7 +108,6 @@ Timed clickAndTime(Watched& game, const std::string& target, const std::string& 
     shown >> word >> presented >> area.x >> area.y >> area.width >> area.height >> timed.incompleteFrames;
     if (word != "shown") throw std::runtime_error("no frame showed " + awaited);
     const Picture held = screen().grab(game.window());
-    if (whileHeld) whileHeld();
     game.tell("go");
     std::this_thread::sleep_for(kSettling);
     const Picture settled = screen().grab(game.window());
@@ -134,8 +149,10 @@ void measureCloseUps(const std::map<int, std::string>& saves) {
     }
 }
 
-/// Whether the file holds a whole picture.
-bool isWholePicture(const std::string& path) {
+/// Whether the file holds a whole picture, written since `since`.
+bool isWholePictureSince(const std::string& path, fs::file_time_type since) {
+    std::error_code error;
+    if (fs::last_write_time(path, error) < since || error) return false;
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     try {
@@ -147,29 +164,48 @@ bool isWholePicture(const std::string& path) {
     }
 }
 
-/// Opens the share panel, and at once taps a service of it, as an impatient player: the card that hands
-/// the file over must find it whole.
-Timed shareAndHandOver(Launched& launched, int& partial) {
-    const Timed timed = clickAndTime(launched.game, "btnShare", "await ShareDialog/imgDialog");
-    const std::string file = launched.home.path() + "/mossbell/screenshot.png";
-    clickAndTime(launched.game, "ShareDialog/imgDialog/btnLine", "await imgCard",
-                 [&] { partial += !isWholePicture(file); });
-    return timed;
+/// Opens the share panel and taps a service of it in the very next frame, as an impatient player, while the
+/// picture may still be on its way to the file: the card that hands the file over must find it whole, and
+/// the one just taken. Whether it did.
+bool handsOverWhole(Launched& launched) {
+    Watched& game = launched.game;
+    const auto opened = fs::file_time_type::clock::now();
+    point(game, locate(game, "btnShare"));
+    await(game, "await ShareDialog/imgDialog");
+    screen().click();
+    if (!game.next(10).starts_with("shown")) throw std::runtime_error("the share panel did not show");
+    // Answered as of the frame held, the first that shows the panel.
+    const Vec2 service = locate(game, "ShareDialog/imgDialog/btnLine");
+    await(game, "await imgCard");
+    point(game, service);
+    game.tell("go");
+    screen().click();
+    if (!game.next(10).starts_with("shown")) throw std::runtime_error("no card handed the picture over");
+    const bool whole = isWholePictureSince(launched.home.path() + "/mossbell/screenshot.png", opened);
+    game.tell("go");
+    return whole;
 }
 
 void measureSharing(const std::string& save) {
     int partial = 0;
     runCase(Row::ShareFirstOnScreen, "first", [&] {
         Launched launched(save, 1);
-        return shareAndHandOver(launched, partial);
+        return clickAndTime(launched.game, "btnShare", "await ShareDialog/imgDialog");
     });
     runCase(Row::ShareLaterOnScreen, "later", [&] {
         Launched launched(save, 1);
         clickAndTime(launched.game, "btnShare", "await ShareDialog/imgDialog");
         clickAndTime(launched.game, "ShareDialog/imgDialog/btnClose", "await-stage 1");
-        return shareAndHandOver(launched, partial);
+        const Timed timed = clickAndTime(launched.game, "btnShare", "await ShareDialog/imgDialog");
+        clickAndTime(launched.game, "ShareDialog/imgDialog/btnClose", "await-stage 1");
+        partial += !handsOverWhole(launched);
+        return timed;
     });
-    report(Row::IncompleteHandOvers, partial, "share");
+    for (int count = 0; count < kRuns; ++count) {
+        Launched launched(save, 1);
+        partial += !handsOverWhole(launched);
+    }
+    report(Row::IncompleteHandOvers, partial, format("of %d, the first and a later capture", 2 * kRuns));
 }
 
 void measureLists(const std::string& save) {

@@ -5,9 +5,12 @@
 // Requests come one a line on standard input and are taken at the next present; answers go one a line to
 // standard output:
 //   locate PATH      -> "at X Y" in the window's coordinates, the middle of the topmost visible node, or
-//   "none" select CAT       -> shows the sub stage of the cat and selects it as a tap on it does; "selected"
-//   or "none" await PATH       -> "awaiting", then at the first frame that shows it whole:
-//                       "shown NANOSECONDS X Y WIDTH HEIGHT INCOMPLETE", and the game waits for a line
+//                       "none"
+//   select CAT       -> shows the sub stage of the cat and selects it as a tap on it does; "selected" or
+//                       "none"
+//   await PATH       -> "awaiting", then at the first frame that shows it whole:
+//                       "shown NANOSECONDS X Y WIDTH HEIGHT INCOMPLETE", and the game waits for a line "go",
+//                       answering the requests that come before it as of that frame
 //   await-stage N    -> the same for the play scene of that stage
 // A PATH is names of nodes or of their classes, each below the one before it, joined by '/'. The time is
 // CLOCK_MONOTONIC's right after the frame was presented; INCOMPLETE counts the frames before it that showed
@@ -144,11 +147,14 @@ private:
     }
 
     /// Blocks until the benchmark says that it has what it needs of this frame.
-    void hold() {
-        std::string line;
-        while (!readLine(line)) {
-            pollfd input{STDIN_FILENO, POLLIN, 0};
-            if (poll(&input, 1, 10'000) <= 0) return;
+    void hold(SDL_Renderer* renderer) {
+        for (std::string line;;) {
+            while (!readLine(line)) {
+                pollfd input{STDIN_FILENO, POLLIN, 0};
+                if (poll(&input, 1, 10'000) <= 0) return;
+            }
+            if (line == "go") return;
+            take(line, renderer);
         }
     }
 
@@ -216,7 +222,7 @@ private:
              << ' ' << static_cast<int>(shown.width) << ' ' << static_cast<int>(shown.height) << ' '
              << incomplete_;
         answer(line.str());
-        hold();
+        hold(renderer);
     }
 
     SDL_Window* window_ = nullptr;
