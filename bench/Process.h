@@ -19,6 +19,7 @@ public:
     /// Throws when the program ends without showing a frame.
     void awaitFrame();
     void minimise();
+    pid_t pid() const { return pid_; }
 
     struct Activity {
         double framesPerSecond;

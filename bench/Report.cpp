@@ -12,7 +12,7 @@ using engine::format;
 namespace bench {
 namespace {
 
-constexpr double kNoTarget = 0;
+constexpr double kNoTarget = -1;
 
 struct Heading {
     Row row;
@@ -23,29 +23,43 @@ struct Heading {
 };
 
 constexpr Heading kHeadings[] = {
+    {Row::CloseUpOnScreen, "a close-up's first opening, every cat", "ms", 1, 40},
+    {Row::ShareFirstOnScreen, "the share panel, the first time", "ms", 1, 100},
+    {Row::ShareLaterOnScreen, "the share panel, after that", "ms", 1, 50},
+    {Row::ListOnScreen, "the menu, shop and picture-book lists", "ms", 1, 33},
+    {Row::StageOnScreen, "a stage switch, beyond its walk of 200 ms", "ms", 1, 33},
+    {Row::Launch, "launch to first frame, beyond a bare window", "ms", 0, 60},
+    {Row::IncompleteFrames, "frames that showed it with pictures missing", "frames", 0, 0},
+    {Row::UnconfirmedFrames, "timed frames unlike the screen settled after", "frames", 0, 0},
+    {Row::IncompleteHandOvers, "share buttons handing over a partial file", "times", 0, 0},
     {Row::Frame, "a frame of a full stage, against bare SDL", "x", 2, 1.05},
     {Row::FrameWithoutDrawing, "the same frame without drawing", "ms", 3, 0.1},
     {Row::PawTap, "a tap on a paw, saved", "ms", 3, 0.5},
     {Row::CatTap, "a tap on a cat, saved", "ms", 3, 0.5},
-    {Row::FirstOpening, "opening a dialog, the first time *", "ms", 1, 100},
-    {Row::FirstCloseUp, "opening a close-up, the first time *", "ms", 1, 40},
-    {Row::LaterOpening, "opening a dialog, after that *", "ms", 1, 16},
-    {Row::Stage, "building a stage with its ten cats *", "ms", 1, 60},
-    {Row::Launch, "launch to first frame, beyond a bare window", "ms", 0, 60},
+    {Row::FirstOpening, "* opening a dialog, the first time", "ms", 1, kNoTarget},
+    {Row::FirstCloseUp, "* opening a close-up, the first time", "ms", 1, kNoTarget},
+    {Row::LaterOpening, "* opening a dialog, after that", "ms", 1, kNoTarget},
+    {Row::Stage, "* building a stage with its ten cats", "ms", 1, kNoTarget},
     {Row::Memory, "memory after every screen", "MB", 0, 150},
     {Row::MemoryGrowth, "its growth in 100 more rounds", "%", 1, 5},
     {Row::Minimised, "the window, minimised", "% of a core", 2, 1},
-    {Row::Rasteriser, "* filling that frame's pixels in software", "ms", 1, kNoTarget},
+    {Row::MinimisedFrames, "its frames once iconified", "frames/s", 1, 0},
+    {Row::Rasteriser, "* filling such a frame's pixels in software", "ms", 1, kNoTarget},
     {Row::FreshMemory, "* first use of 10 MB of memory on this machine", "ms", 1, kNoTarget},
     {Row::PeakMemory, "memory at its highest in all those rounds", "MB", 0, 200},
     {Row::FrameRate, "the window on a full stage", "frames/s", 1, kNoTarget},
     {Row::Playing, "its cost", "% of a core", 0, kNoTarget},
-    {Row::RendererCost, "a frame's cost against the cheapest renderer", "x", 2, 1.2},
+    {Row::RendererCost, "a frame's cost against the cheapest renderer", "x", 2, 1.1},
     {Row::PlayedMemory, "memory in the window after 10 minutes of play", "MB", 0, 180},
 };
 
+struct Case {
+    std::string name;
+    std::vector<double> runs;
+};
+
 /// By row: the figures with their cases, worst first.
-std::map<Row, std::multimap<double, std::string, std::greater<>>> figures;
+std::map<Row, std::multimap<double, Case, std::greater<>>> figures;
 std::map<Row, std::string> excuses;
 
 /// The worst figure. After a miss also the next one, which tells an exception from a rule.
@@ -57,9 +71,15 @@ std::string measured(const Heading& heading) {
         return heading.target != kNoTarget && entry->first > heading.target;
     };
     const auto describe = [&](auto entry) {
-        const auto& [figure, caseName] = *entry;
-        return format("%.*f %s", heading.decimals, figure, heading.unit) +
-               (caseName.empty() ? "" : " (" + caseName + ")") + (misses(entry) ? " MISSED" : "");
+        const auto& [figure, each] = *entry;
+        std::string runs;
+        if (each.runs.size() > 1) {
+            const auto [least, most] = std::ranges::minmax(each.runs);
+            runs = format(" [%.*f / %.*f / %.*f]", heading.decimals, least, heading.decimals, figure,
+                          heading.decimals, most);
+        }
+        return format("%.*f %s", heading.decimals, figure, heading.unit) + runs +
+               (each.name.empty() ? "" : " (" + each.name + ")") + (misses(entry) ? " MISSED" : "");
     };
     const bool showsNext = misses(all.begin()) && all.size() > 1;
     return describe(all.begin()) + (showsNext ? "; next " + describe(std::next(all.begin())) : "");
@@ -67,7 +87,13 @@ std::string measured(const Heading& heading) {
 
 }  // namespace
 
-void report(Row row, double figure, const std::string& caseName) { figures[row].emplace(figure, caseName); }
+void report(Row row, double figure, const std::string& caseName) {
+    figures[row].emplace(figure, Case{caseName, {figure}});
+}
+
+void report(Row row, const std::vector<double>& runs, const std::string& caseName) {
+    figures[row].emplace(median(runs), Case{caseName, runs});
+}
 
 void excuse(Row row, const std::string& reason) { excuses[row] = reason; }
 
@@ -83,7 +109,11 @@ void printTable() {
                   measured(heading));
     }
     std::puts(
-        "* Up to its first frame, with the decoding and uploading of pictures but without filling pixels.");
+        "[min / median / max] of the worst case's runs. * A part of such a wait, on the tests' headless "
+        "host:");
+    std::puts(
+        "  the main thread up to the first frame, with the decoding and uploading of pictures but without");
+    std::puts("  filling pixels, or the filling alone.");
 }
 
 double milliseconds(const std::function<void()>& work) {

@@ -10,6 +10,15 @@ namespace bench {
 
 /// The rows of the closing table, in its order.
 enum class Row {
+    CloseUpOnScreen,
+    ShareFirstOnScreen,
+    ShareLaterOnScreen,
+    ListOnScreen,
+    StageOnScreen,
+    Launch,
+    IncompleteFrames,
+    UnconfirmedFrames,
+    IncompleteHandOvers,
     Frame,
     FrameWithoutDrawing,
     PawTap,
@@ -18,10 +27,10 @@ enum class Row {
     FirstCloseUp,
     LaterOpening,
     Stage,
-    Launch,
     Memory,
     MemoryGrowth,
     Minimised,
+    MinimisedFrames,
     Rasteriser,
     FreshMemory,
     PeakMemory,
@@ -33,6 +42,8 @@ enum class Row {
 
 /// Enters a figure in the row's unit. Of several, the table shows the worst and names its case.
 void report(Row row, double figure, const std::string& caseName = "");
+/// Enters a case by the figures of its runs, whose median counts; the table shows the worst case's runs.
+void report(Row row, const std::vector<double>& runs, const std::string& caseName);
 /// Says why a row has no figure.
 void excuse(Row row, const std::string& reason);
 void printTable();

@@ -5,22 +5,24 @@
 #include <map>
 
 #include "bench/Game.h"
+#include "bench/OnScreen.h"
 #include "bench/Process.h"
 #include "bench/Report.h"
+#include "bench/Screen.h"
 
 namespace bench {
 namespace {
 
 constexpr double kLoadingSeconds = 3;
 
-bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 /// Leaves the game's save, as of now, where the real program finds it under the returned XDG_DATA_HOME.
-std::string handOverSave(Game& game) {
+std::string handOverSave(Game& game, int stageNo = 1) {
     game.host.setTime(std::time(nullptr));
     for (int id = 1; id <= common::kLastCatId; ++id)
         game.data.setLastGiveFoodTime(id, common::Common::getNowTime());
-    game.start(1);
+    game.start(stageNo);
+    // No bonus game comes up while the benchmark clicks.
+    game.data.setLastBonusTime();
     game.host.quit();
     std::filesystem::create_directory_symlink(".", game.host.writableDir() + "/mossbell");
     return game.host.writableDir();
@@ -37,14 +39,18 @@ void measureLaunch(benchmark::State& state) {
     const std::string dataHome = handOverSave(game);
     std::vector<double> bare;
     std::vector<double> bareGl;
-    const double launch = medianOf(state, [&] {
+    std::vector<double> beyond;
+    medianOf(state, [&] {
         bare.push_back(timeToFirstFrame(MOSSBELL_BARE_WINDOW, dataHome));
         // Beside it, for comparison, the one through GL that the game used to open everywhere.
         bareGl.push_back(timeToFirstFrame(MOSSBELL_BARE_WINDOW, dataHome, {"SDL_RENDER_DRIVER=opengl"}));
-        return timeToFirstFrame(MOSSBELL_GAME, dataHome);
+        const double launch = timeToFirstFrame(MOSSBELL_GAME, dataHome);
+        beyond.push_back(launch - bare.back());
+        return launch;
     });
+    state.counters["bare"] = median(bare);
     state.counters["bare GL"] = median(bareGl);
-    report(Row::Launch, launch - (state.counters["bare"] = median(bare)));
+    report(Row::Launch, beyond, "");
 }
 
 void measureIdling(benchmark::State& state) {
@@ -62,19 +68,29 @@ void measureIdling(benchmark::State& state) {
 
     process.minimise();
     process.watch(1);
+    if (!screen().isIconic(screen().windowOf(process.pid()))) {
+        excuse(Row::MinimisedFrames, "the window manager did not iconify the window");
+        return excuse(Row::Minimised, "not iconified");
+    }
     const Process::Activity minimised = process.watch(2);
-    if (minimised.framesPerSecond > 0) return excuse(Row::Minimised, "no window manager");
+    report(Row::MinimisedFrames, minimised.framesPerSecond);
     report(Row::Minimised, minimised.percentOfCore);
 }
 
-/// The renderers that SDL offers on this machine, by the names that its hint takes.
-std::vector<std::string> renderDrivers() {
-    std::vector<std::string> names;
+/// A way to draw the window: by its name, the environment that makes the game draw so.
+using Renderers = std::map<std::string, std::vector<std::string>>;
+
+/// The renderers that SDL offers on this machine, each as SDL shows it by default, which for the software
+/// renderer is through a texture of another one; and beside them the software renderer shown directly.
+Renderers peerRenderers() {
+    Renderers peers;
     for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
         SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(index, &info) == 0) names.emplace_back(info.name);
+        if (SDL_GetRenderDriverInfo(index, &info) == 0)
+            peers[info.name] = {std::string("SDL_RENDER_DRIVER=") + info.name};
     }
-    return names;
+    peers["software, shown directly"] = {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+    return peers;
 }
 
 /// The processor's milliseconds a frame on a full stage, once it has loaded. By the frame, since a renderer
@@ -87,25 +103,29 @@ double costOfFrame(const std::string& dataHome, const std::vector<std::string>& 
     return playing.percentOfCore * 10 / playing.framesPerSecond;
 }
 
-/// The game's own choice of renderer against each that SDL's hint can force. They take turns, so that all
-/// meet the same load of the machine.
+/// The game's own choice of renderer against each peer. They take turns, so that all meet the same load of
+/// the machine; each round gives the game's cost against the cheapest of that round.
 void measureRenderers(benchmark::State& state) {
     Game game;
     const std::string dataHome = handOverSave(game);
+    const Renderers peers = peerRenderers();
     std::map<std::string, std::vector<double>> costs;
+    std::vector<double> ratios;
     medianOf(state, [&] {
         return milliseconds([&] {
-            costs["own"].push_back(costOfFrame(dataHome, {}));
-            for (const std::string& name : renderDrivers())
-                costs[name].push_back(costOfFrame(dataHome, {"SDL_RENDER_DRIVER=" + name}));
+            const double own = costs["own"].emplace_back(costOfFrame(dataHome, {}));
+            double cheapest = std::numeric_limits<double>::infinity();
+            for (const auto& [name, environment] : peers)
+                cheapest = std::min(cheapest, costs[name].emplace_back(costOfFrame(dataHome, environment)));
+            ratios.push_back(own / cheapest);
         });
     });
-    double cheapest = std::numeric_limits<double>::infinity();
+    std::string cheapest;
     for (const auto& [name, samples] : costs) {
         state.counters[name] = median(samples);
-        if (name != "own") cheapest = std::min(cheapest, median(samples));
+        if (name != "own" && (cheapest.empty() || median(samples) < median(costs[cheapest]))) cheapest = name;
     }
-    report(Row::RendererCost, median(costs["own"]) / cheapest);
+    report(Row::RendererCost, ratios, "cheapest: " + cheapest);
 }
 
 /// Ten minutes by the game's clock of a player who does anything at all, in the window. That clock runs four
@@ -142,15 +162,24 @@ void measurePlaying(benchmark::State& state) {
     report(Row::PlayedMemory, process.residentMegabytes());
 }
 
+/// Every download package installed, as the game installs them, and the save left on that stage.
+std::string prepareSave(int stageNo) {
+    const auto kept =
+        std::filesystem::temp_directory_path() / ("mossbell-bench-stage-" + std::to_string(stageNo));
+    std::filesystem::remove_all(kept);
+    Game game;
+    game.installPackages(common::Common::checkDownloadFile());
+    std::filesystem::copy(
+        handOverSave(game, stageNo), kept,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    return kept.string();
+}
+
 }  // namespace
 
 void addWindowBenchmarks() {
-    if (!hasDisplay()) {
-        for (const Row row : {Row::Launch, Row::Minimised, Row::FrameRate, Row::Playing, Row::RendererCost,
-                              Row::PlayedMemory})
-            excuse(row, "no display");
-        return;
-    }
+    screen();  // Opens the display, with a window manager, before any window is opened on it.
+    addOnScreenBenchmarks(prepareSave);
     add("Window/launch", 5, measureLaunch);
     add("Window/idling", 1, measureIdling);
     add("Window/renderers", 3, measureRenderers);

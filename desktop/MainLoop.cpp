@@ -48,7 +48,20 @@ private:
         const auto interval =
             std::chrono::duration_cast<Clock::duration>(Seconds(director_.animationInterval()));
         nextFrame_ = std::max(nextFrame_ + interval, Clock::now() - interval);
-        std::this_thread::sleep_until(nextFrame_);
+        takeInputUntil(nextFrame_);
+    }
+
+    /// Input that comes while the loop waits for the next frame is taken at once, so that what a click opens
+    /// is built before that frame starts rather than in it.
+    void takeInputUntil(Clock::time_point until) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+            SDL_Event event;
+            if (left.count() <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) break;
+            handle(event);
+            if (closed_ || minimised_) return;
+        }
+        std::this_thread::sleep_until(until);
     }
 
     void handle(const SDL_Event& event) {

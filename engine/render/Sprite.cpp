@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -52,6 +53,12 @@ void ProgressBar::draw(Renderer& renderer, const Transform& toTarget, float alph
     renderer.pushClip(toTarget.bounds(shown));
     Sprite::draw(renderer, toTarget, alpha);
     renderer.popClip();
+}
+
+void decodePicturesAhead(const Node& root) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->frame().texture)
+        sprite->frame().texture->decodeAhead();
+    for (const auto& child : root.children()) decodePicturesAhead(*child);
 }
 
 }  // namespace engine

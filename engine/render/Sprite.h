@@ -37,6 +37,10 @@ private:
     bool flippedX_ = false;
 };
 
+/// Starts decoding on the workers the pictures of the sprites in `root`, hidden ones too, that are not loaded
+/// yet: for a part that shows soon, so that the frame which shows it finds them decoded.
+void decodePicturesAhead(const Node& root);
+
 /// A sprite that shows a percentage of its picture, growing from one edge: the bar progress timer.
 class ProgressBar : public Sprite {
 public:

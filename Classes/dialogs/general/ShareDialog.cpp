@@ -6,6 +6,7 @@
 #include "Classes/common/Sounds.h"
 #include "Classes/dialogs/general/CommonDialog.h"
 #include "engine/render/PngFiles.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Notifications.h"
 
 using namespace engine;
@@ -44,6 +45,8 @@ void ShareDialog::onEnterTransitionDidFinish() {
     Dialog::onEnterTransitionDidFinish();
     backdrop().setOpacity(0);
     panel_->setVisible(false);
+    // While the screen is captured and cropped, so that the frame which shows the panel need not wait.
+    decodePicturesAhead(*panel_);
     notifications::post(notice::kScreenShotStart);
     Common::saveScreenShots();
 }

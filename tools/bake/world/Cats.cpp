@@ -13,6 +13,7 @@ namespace {
 constexpr auto kCommonSheet = "res/game_common.plist";
 constexpr auto kIconSheet = "res/picturebook/picturebook_character.plist";
 constexpr auto kLikeSheet = "res/picturebook/picturebook_like.plist";
+constexpr int kIconsOnAListPage = 4;
 
 // In cat units: room for the widest pose, and for the tallest hat at the top of a hop.
 constexpr double kFrameWidth = 260;
@@ -102,12 +103,16 @@ Animation animate(const Cast& cast, int id, const std::map<int, Stance>& stances
 
 void planIcons(Plan& plan, const Cast& cast, int id) {
     Json icon = portraitOf(cast, id);
-    icon.update({{"size", {210, 210}}, {"fit", {7, 9, 196, 192}}});
+    // A sheet page for each page of the picture book's list, so that opening it decodes only what it shows.
+    icon.update({{"size", {210, 210}}, {"fit", {7, 9, 196, 192}}, {"page", (id - 1) / kIconsOnAListPage}});
     plan.addFrame(kIconSheet, twoDigits(id) + "_on_icon.png", icon);
 
     Json shape = cast.expand(portraitOf(cast, id));
     shape["with"].update({{"pose", shape["use"]}, {"sign", nullptr}});
-    shape.update({{"use", "cats/silhouette#silhouette"}, {"size", icon["size"]}, {"fit", icon["fit"]}});
+    shape.update({{"use", "cats/silhouette#silhouette"},
+                  {"size", icon["size"]},
+                  {"fit", icon["fit"]},
+                  {"page", icon["page"]}});
     plan.addFrame(kIconSheet, twoDigits(id) + "_lock_icon.png", shape);
 
     plan.addFrame(kLikeSheet, "like_" + twoDigits(id) + ".png",
