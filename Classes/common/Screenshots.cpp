@@ -30,11 +30,14 @@ void capture(std::function<void(Image picture)> then) {
     log("saveToFile直前！");
 }
 
-/// Closes the share dialog and tells the player. Before the crop there was, the notification that ends the
-/// crop comes too: hidden controls and the saving notice are waiting for it.
-void tellFailure(bool cropped) {
+/// The last notification comes in any case: hidden controls and the saving notice are waiting for it.
+void finishTrimming(bool saved) {
+    if (saved) {
+        log("スクショパス:%s", Common::screenShotPath().c_str());
+        return notifications::post(notice::kScreenShotTrimmingFinish);
+    }
     notifications::post(notice::kScreenShotFailed);
-    if (!cropped) notifications::post(notice::kScreenShotTrimmingFinish);
+    notifications::post(notice::kScreenShotTrimmingFinish);
     // Only now, since that notification closes every message box.
     CommonDialogCreator::createLayer(message::kScreenShotSaveFailed)->showPriority();
 }
@@ -46,7 +49,7 @@ std::string Common::screenShotPath() { return files::writablePath() + kFileName;
 void Common::saveScreenShots() {
     capture([](Image picture) {
         notifications::post(notice::kScreenShotFinish);
-        if (picture.pixels.empty()) return tellFailure(false);
+        if (picture.pixels.empty()) return finishTrimming(false);
         CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
         // Kept in memory for the crop, which takes its place in the file: one write rather than two.
         textures::adopt(screenShotPath(), std::move(picture));
@@ -57,7 +60,7 @@ void Common::saveScreenShots() {
 void Common::screenShotTrimming() {
     const std::string path = screenShotPath();
     const auto picture = Sprite::create(path);
-    if (!picture->hasPicture()) return tellFailure(false);
+    if (!picture->hasPicture()) return finishTrimming(false);
 
     // The frame as it was captured: a window may have been resized since.
     const auto [width, height] = picture->contentSize();
@@ -71,13 +74,7 @@ void Common::screenShotTrimming() {
     picture->setAnchor({0, 0});
     // The file does not hold the capture, so nothing else may show it.
     textures::forget(path);
-    // The crop shows from memory while it is written, and what hands the file on waits for the write. A write
-    // that fails closes the share dialog then.
-    renderToFile(*picture, static_cast<int>(width), static_cast<int>(keptHeight), path, [](bool saved) {
-        if (!saved) tellFailure(true);
-    });
-    log("スクショパス:%s", path.c_str());
-    notifications::post(notice::kScreenShotTrimmingFinish);
+    renderToFile(*picture, static_cast<int>(width), static_cast<int>(keptHeight), path, finishTrimming);
 }
 
 void Common::saveScreenShot(float) {

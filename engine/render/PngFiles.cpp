@@ -20,8 +20,6 @@ struct Job {
     std::string path;
     Image picture;
     Callback done;
-    /// What shows the picture meanwhile.
-    RefPtr<Texture> shown;
 };
 
 /// One thread at a time, which ends when there is nothing left to write: the game writes seldom.
@@ -79,8 +77,7 @@ private:
             const std::string path = job->path;
             // Handed over whole: what the callback holds must be let go of on the main thread.
             postToMainThread([job = std::move(job), saved] {
-                // Unless a later picture of the file has taken its place.
-                if (!saved && textures::get(job->path) == job->shown) textures::forget(job->path);
+                if (saved) textures::adopt(job->path, std::move(job->picture));
                 job->done(saved);
             });
             lock.lock();
@@ -132,8 +129,7 @@ Writer& writer() {
 }  // namespace
 
 void save(std::string path, Image picture, Callback done) {
-    RefPtr<Texture> shown = textures::adopt(path, picture);
-    writer().add({std::move(path), std::move(picture), std::move(done), std::move(shown)});
+    writer().add({std::move(path), std::move(picture), std::move(done)});
 }
 
 void whenWritten(const std::string& path, Callback then) { writer().whenWritten(path, std::move(then)); }

@@ -12,8 +12,8 @@ namespace engine {
 /// step: two writes of one file never meet, and nobody sees half a picture.
 namespace pngFiles {
 
-/// From now on a sprite shows the picture without reading the file, while it is written. `done` comes on the
-/// main thread; if the write failed, the file is read again, as it was, by the next sprite that shows it.
+/// `done` comes on the main thread. From then on, if the file was written, a sprite shows the picture without
+/// reading it.
 void save(std::string path, Image picture, std::function<void(bool saved)> done);
 /// `then` comes on the main thread once no write of the file is waiting or under way, at once if none is, and
 /// says whether the last one succeeded (true when there was none).

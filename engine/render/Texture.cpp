@@ -283,8 +283,8 @@ RefPtr<Texture> get(const std::string& file) {
 
 void forget(const std::string& file) { cache.erase(file); }
 
-RefPtr<Texture> adopt(const std::string& file, Image picture) {
-    return cache[file] = RefPtr<Texture>(new Texture(file, std::move(picture)));
+void adopt(const std::string& file, Image picture) {
+    cache[file] = RefPtr<Texture>(new Texture(file, std::move(picture)));
 }
 
 void purgeUnused() {

@@ -110,9 +110,8 @@ constexpr int kQuietFrames = 60;
 RefPtr<Texture> get(const std::string& file);
 /// Makes the next `get` read the file again.
 void forget(const std::string& file);
-/// As `forget`, for a file that now holds this picture: the next `get` gives this texture, which shows it
-/// without reading the file.
-RefPtr<Texture> adopt(const std::string& file, Image picture);
+/// As `forget`, for a file that now holds this picture: the next `get` shows it without reading the file.
+void adopt(const std::string& file, Image picture);
 /// Drops the textures that no sprite, frame, animation or font holds, but for those shown last.
 void purgeUnused();
 /// Unloads what has gone unused the longest, until the budget is kept.

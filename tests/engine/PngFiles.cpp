@@ -56,7 +56,6 @@ TEST_F(PngFiles, FailedWriteIsToldToItsCallerAndToTheWaiting) {
     const std::string blocked = path("in-the-way/shot.png");
     pngFiles::save(blocked, noise(4, 4, 1), [&](bool saved) { note(saved ? "saved" : "failed"); });
     pngFiles::whenWritten(blocked, [&](bool saved) { note(saved ? "complete" : "nothing to share"); });
-    EXPECT_TRUE(Sprite::create(blocked)->hasPicture()) << "shown from memory while it is written";
     host.stepFrames(2);
     EXPECT_THAT(takeEvents(), ElementsAre("failed", "nothing to share"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("in-the-way/shot.png: cannot be written")));
