@@ -85,7 +85,9 @@ TEST_F(Dialogs, EveryMessageFitsItsBoxAndClosesWhenAScreenshotIsDone) {
         const auto label = std::ranges::find(labels, text, &Label::text);
         ASSERT_NE(label, labels.end()) << key;
         expectUnwrapped(**label);
-        if (key == message::kScreenShotSave) EXPECT_TRUE(player.seesText("可能会耗费些时间。"));
+        if (key == message::kScreenShotSave) {
+            EXPECT_TRUE(player.seesText("可能会耗费些时间。"));
+        }
         if (key == message::kScreenShotSave || key == message::kDownloadAsk)
             host.saveScreen("CommonDialog-" + key);
         notifications::post(notice::kScreenShotImageFinish);
