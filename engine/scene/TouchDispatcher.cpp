@@ -105,11 +105,11 @@ bool TouchDispatcher::canTake(const Node& node, HitMap::Mark mark) {
 void TouchDispatcher::offer(const Node::Children& roots) {
     const Vec2 location = touch_->start;
     const Touch began{location, location, location};
-    taker_ = RefPtr(swallowerAt(roots, location));
-    // All that a second touch may find, and what lies near it.
-    before_ = HitMap(roots, location, 2 * kDoubleTapReach);
     Node::Children hit;
     for (const auto& root : roots) collectHit(*root, location, hit);
+    taker_ = RefPtr(firstSwallower(hit));
+    // All that a second touch may find, and what lies near it.
+    before_ = HitMap(roots, location, 2 * kDoubleTapReach);
     for (const auto& node : hit) {
         if (!node->isRunning() || !node->onTouchBegan(began)) continue;
         claimers_.push_back(node);
