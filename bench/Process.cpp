@@ -16,6 +16,25 @@
 
 namespace bench {
 
+pid_t spawn(std::vector<std::string> words, const std::vector<std::pair<int, int>>& handedOver) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const auto& [ours, theirs] : handedOver) posix_spawn_file_actions_adddup2(&actions, ours, theirs);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    for (const auto& [ours, theirs] : handedOver) close(ours);
+    if (error != 0) {
+        std::string command;
+        for (const std::string& word : words) command += (command.empty() ? "" : " ") + word;
+        throw std::runtime_error("cannot start " + command);
+    }
+    return pid;
+}
+
 Process::Process(const std::string& program, const std::string& dataHome,
                  const std::vector<std::string>& environment, const std::vector<std::string>& preloads) {
     std::string preload = "LD_PRELOAD=" MOSSBELL_FRAME_PROBE;
@@ -24,20 +43,11 @@ Process::Process(const std::string& program, const std::string& dataHome,
     std::vector<std::string> words{"env", preload, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome};
     words.insert(words.end(), environment.begin(), environment.end());
     words.push_back(program);
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
 
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
     frames_ = ends[0];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawnp(&pid_, "env", &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
+    pid_ = spawn(std::move(words), {{ends[1], STDOUT_FILENO}});
 }
 
 Process::~Process() {

@@ -6,7 +6,6 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "bench/Process.h"
+
 namespace bench {
 namespace {
 
@@ -25,28 +26,12 @@ using namespace std::chrono_literals;
 constexpr int kBlock = 8;
 constexpr int kCloseColour = 24;
 
-/// Starts a program, with `output` as its file descriptor 3 when there is one.
-int spawn(std::vector<std::string> words, int output = -1) {
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, 3);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + words[0]);
-    return pid;
-}
-
 /// Starts Xvfb on a display that no other server has, and names it in DISPLAY.
 int startXvfb() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    const int pid =
-        spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, ends[1]);
-    close(ends[1]);
+    const pid_t pid = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                            {{ends[1], 3}});
     std::string number;
     char digit = 0;
     while (read(ends[0], &digit, 1) == 1 && digit != '\n') number += digit;

@@ -2,26 +2,23 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <stdexcept>
 
+#include "bench/Process.h"
 #include "bench/Screen.h"
 
 namespace bench {
 
 Watched::Watched(const std::string& dataHome, const std::vector<std::string>& environment) {
-    std::vector<std::string> words{"env", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome,
+    std::vector<std::string> words{"/usr/bin/env", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome,
                                    // With no programs to be found, the links that it follows open nothing.
                                    "PATH=/nonexistent"};
     words.insert(words.end(), environment.begin(), environment.end());
     words.emplace_back(MOSSBELL_WATCHED_GAME);
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
 
     int toGame[2];
     int fromGame[2];
@@ -29,15 +26,7 @@ Watched::Watched(const std::string& dataHome, const std::vector<std::string>& en
         throw std::runtime_error("cannot make a pipe");
     requests_ = toGame[1];
     answers_ = fromGame[0];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toGame[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
-    const int error = posix_spawnp(&pid_, "/usr/bin/env", &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toGame[0]);
-    close(fromGame[1]);
-    if (error != 0) throw std::runtime_error("cannot start the game");
+    pid_ = spawn(std::move(words), {{toGame[0], STDIN_FILENO}, {fromGame[1], STDOUT_FILENO}});
     std::string line = next();
     while (!line.starts_with("window ")) line = next();
     window_ = std::stoul(line.substr(line.find(' ') + 1));
