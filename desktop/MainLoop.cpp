@@ -41,6 +41,7 @@ private:
         const double passed = Seconds(now - std::exchange(lastFrame_, now)).count();
         director_.setView({kTitle, window_.gameArea()});
         director_.step(static_cast<float>(std::min(passed, kLongestFrame)));
+        window_.beginFrame();
         director_.draw(window_.renderer());
         window_.present();
 

@@ -7,6 +7,7 @@
 #include <SDL_opengl.h>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace engine;
 
@@ -83,10 +84,29 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool gl) {
     return software ? software : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
 }
 
+/// A picture to draw the game on at its own size, where the renderer fills pixels itself.
+SDL_Texture* createCanvas(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    const auto width = static_cast<int>(kShape.width);
+    const auto height = static_cast<int>(kShape.height);
+    for (const Uint32 format : {SDL_GetWindowPixelFormat(window), Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
+        if (SDL_Texture* canvas =
+                SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height)) {
+            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Window::Window(const ContextAttributes& attributes, Display display)
-    : window_(nullptr, SDL_DestroyWindow), sdl_(nullptr, SDL_DestroyRenderer) {
+    : window_(nullptr, SDL_DestroyWindow),
+      sdl_(nullptr, SDL_DestroyRenderer),
+      canvas_(nullptr, SDL_DestroyTexture) {
     startVideo(attributes, display);
     const Size size = fittingSize();
     const bool gl = mayUseGl();
@@ -101,26 +121,54 @@ Window::Window(const ContextAttributes& attributes, Display display)
     SDL_SetWindowMinimumSize(window_.get(), 160, 284);
     sdl_.reset(createRenderer(window_.get(), gl));
     if (!sdl_) fail("无法在窗口里绘图");
+    canvas_.reset(createCanvas(window_.get(), sdl_.get()));
     renderer_.emplace(sdl_.get());
 }
 
 Window::~Window() {
     renderer_.reset();
+    canvas_.reset();
     sdl_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Rect Window::gameArea() const { return letterbox(pixelSize()); }
+Rect Window::gameArea() const {
+    return drawsOnCanvas() ? Rect{0, 0, kShape.width, kShape.height} : letterbox(pixelSize());
+}
 
 Vec2 Window::toPixels(int mouseX, int mouseY) const {
     int width = 1;
     SDL_GetWindowSize(window_.get(), &width, nullptr);
-    return Vec2{static_cast<float>(mouseX), static_cast<float>(mouseY)} *
-           (pixelSize().width / static_cast<float>(width));
+    const Vec2 pixel = Vec2{static_cast<float>(mouseX), static_cast<float>(mouseY)} *
+                       (pixelSize().width / static_cast<float>(width));
+    if (!drawsOnCanvas()) return pixel;
+    const Rect shown = letterbox(pixelSize());
+    return (pixel - Vec2{shown.x, shown.y}) * (kShape.width / shown.width);
 }
 
-void Window::present() { SDL_RenderPresent(sdl_.get()); }
+void Window::beginFrame() {
+    onCanvas_ = drawsOnCanvas();
+    renderer_->setScreen(onCanvas_ ? canvas_.get() : nullptr);
+}
+
+void Window::present() {
+    if (std::exchange(onCanvas_, false)) {
+        renderer_->setScreen(nullptr);
+        const Size size = pixelSize();
+        const Rect shown = letterbox(size);
+        if (shown.size() != size) {
+            SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+            SDL_RenderClear(sdl_.get());
+        }
+        const SDL_Rect to{static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(shown.width),
+                          static_cast<int>(shown.height)};
+        SDL_RenderCopy(sdl_.get(), canvas_.get(), nullptr, &to);
+    }
+    SDL_RenderPresent(sdl_.get());
+}
+
+bool Window::drawsOnCanvas() const { return canvas_ && letterbox(pixelSize()).width < kShape.width; }
 
 Size Window::pixelSize() const {
     int width = 1;

@@ -23,17 +23,28 @@ public:
     ~Window();
 
     engine::Renderer& renderer() { return *renderer_; }
-    /// Where the game goes in the window as it is now, in pixels.
+    SDL_Window* handle() const { return window_.get(); }
+    /// Where the game is drawn as the window is now, in pixels of what it is drawn on.
     engine::Rect gameArea() const;
-    /// From the mouse's coordinates, which on a HiDPI screen are coarser than pixels.
+    /// From the mouse's coordinates, which on a HiDPI screen are coarser than pixels, to those of the game.
     engine::Vec2 toPixels(int mouseX, int mouseY) const;
+    /// Before a frame is drawn: it goes where `gameArea` says.
+    void beginFrame();
     void present();
 
 private:
     engine::Size pixelSize() const;
+    /// Whether the game is drawn at its own size and then shown smaller, in one copy. SDL's software
+    /// renderer scales a picture that it blends through two copies of its own, so drawing each picture
+    /// smaller costs more than drawing it whole.
+    bool drawsOnCanvas() const;
 
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl_;
+    /// The game at its own size, for a software renderer; in the window's own format, so that showing it is
+    /// a plain scaling.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas_;
+    bool onCanvas_ = false;
     std::optional<engine::Renderer> renderer_;
 };
 

@@ -33,6 +33,7 @@
 #include "Classes/common/Notices.h"
 #include "Classes/common/Traced.h"
 #include "Classes/scenes/MainScene.h"
+#include "desktop/Window.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
@@ -198,14 +199,24 @@ private:
         return true;
     }
 
-    /// From the renderer's pixels to the window's coordinates, which are coarser on a HiDPI screen.
+    /// From the pixels that the game is drawn in to the window's coordinates. The game may be drawn at its
+    /// own size and shown smaller, and on a HiDPI screen the window's coordinates are coarser than its
+    /// pixels.
     Rect toWindow(SDL_Renderer* renderer, Rect pixels) const {
         int width = 1;
         int pixelWidth = 1;
+        int pixelHeight = 1;
         SDL_GetWindowSize(window_, &width, nullptr);
-        SDL_GetRendererOutputSize(renderer, &pixelWidth, nullptr);
-        const float scale = static_cast<float>(width) / static_cast<float>(pixelWidth);
-        return {pixels.x * scale, pixels.y * scale, pixels.width * scale, pixels.height * scale};
+        SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+        const Director& director = Director::instance();
+        const Rect drawn =
+            director.toPixels().bounds({0, 0, director.winSize().width, director.winSize().height});
+        const Rect shown =
+            desktop::letterbox({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+        const float pixel = static_cast<float>(width) / static_cast<float>(pixelWidth);
+        const float scale = shown.width / drawn.width * pixel;
+        return {shown.x * pixel + (pixels.x - drawn.x) * scale,
+                shown.y * pixel + (pixels.y - drawn.y) * scale, pixels.width * scale, pixels.height * scale};
     }
 
     void checkAwaited(SDL_Renderer* renderer, long long presented) {

@@ -59,6 +59,11 @@ SDL_Texture* Renderer::upload(const Image& image, Rect part) {
     return texture;
 }
 
+void Renderer::setScreen(SDL_Texture* screen) {
+    screen_ = screen;
+    SDL_SetRenderTarget(sdl_, screen);
+}
+
 void Renderer::beginFrame() { mustClear_ = true; }
 
 void Renderer::endFrame() { prepare(); }
@@ -72,7 +77,8 @@ void Renderer::prepare(const SDL_FRect* opaque) {
 bool Renderer::coversScreen(const SDL_FRect& area) const {
     int width = 0;
     int height = 0;
-    if (SDL_GetRenderTarget(sdl_) || SDL_GetRendererOutputSize(sdl_, &width, &height) != 0) return false;
+    if (SDL_GetRenderTarget(sdl_) != screen_ || SDL_GetRendererOutputSize(sdl_, &width, &height) != 0)
+        return false;
     const auto covers = [&](float left, float top, float right, float bottom) {
         return left <= 0 && top <= 0 && right >= static_cast<float>(width) &&
                bottom >= static_cast<float>(height);
@@ -190,7 +196,8 @@ Image Renderer::drawOffscreen(int width, int height, const std::function<void()>
         SDL_RenderClear(sdl_);
         paint();
         image = readPixels({0, 0, static_cast<float>(width), static_cast<float>(height)});
-        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_SetRenderTarget(sdl_, screen_);
+        applyClip();  // which a change of target drops
     }
     SDL_DestroyTexture(surface);
     return image;

@@ -24,6 +24,9 @@ public:
     /// A copy of that part of the image to draw from; null when there can be none.
     SDL_Texture* upload(const Image& image, Rect part);
 
+    /// Where frames are drawn from now on: the window (null), or a picture that the host then shows in it.
+    void setScreen(SDL_Texture* screen);
+
     /// Starts a frame on the screen, which is black wherever nothing is drawn on it. The clearing waits for
     /// the first thing drawn, and is left out when that covers the whole screen and lets nothing through.
     void beginFrame();
@@ -57,6 +60,7 @@ private:
     void applyClip();
 
     SDL_Renderer* sdl_;
+    SDL_Texture* screen_ = nullptr;
     bool software_ = false;
     bool mustClear_ = false;
     std::vector<Rect> clips_;
