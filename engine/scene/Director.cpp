@@ -77,6 +77,8 @@ void Director::draw(Renderer& renderer) {
     visitAll(renderer);
     renderer.endFrame();
     textures::endFrame();
+    // Once the frame is drawn rather than in the next one, so that what they start has that frame's time.
+    handOverCaptures();
 }
 
 void Director::visitAll(Renderer& renderer) {
@@ -92,9 +94,14 @@ void Director::finishCaptures(Renderer& renderer) {
     std::vector<CaptureCallback> callbacks = std::exchange(captures_, {});
     for (CaptureCallback& callback : callbacks) {
         Image own = &callback == &callbacks.back() ? std::move(picture) : picture;
-        postToMainThread(
-            [callback = std::move(callback), own = std::move(own)]() mutable { callback(std::move(own)); });
+        captured_.emplace_back(std::move(callback), std::move(own));
     }
+}
+
+void Director::handOverCaptures() {
+    // Each is an input of its own, as a task of the main thread is.
+    for (auto& [callback, picture] : std::exchange(captured_, {}))
+        StoreInput::handle([&callback, &picture] { callback(std::move(picture)); });
 }
 
 void Director::touch(TouchEventType phase, Vec2 pixel) {

@@ -54,7 +54,7 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    /// Hands over the pixels of the next drawn frame, without the overlay, on the main thread.
+    /// Hands over the pixels of the next drawn frame, without the overlay, once that frame is drawn.
     void captureScreen(CaptureCallback callback);
     bool isCapturePending() const { return !captures_.empty(); }
 
@@ -85,6 +85,7 @@ private:
     /// Draws the scene and the overlay, or finds their pictures.
     void visitAll(Renderer& renderer);
     void finishCaptures(Renderer& renderer);
+    void handOverCaptures();
 
     std::optional<View> view_;
     Size winSize_;
@@ -94,6 +95,8 @@ private:
     Node::Children removed_;
     TouchDispatcher touches_;
     std::vector<CaptureCallback> captures_;
+    /// Taken in the frame being drawn, and handed over when it is.
+    std::vector<std::pair<CaptureCallback, Image>> captured_;
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool paused_ = false;

@@ -96,14 +96,19 @@ TEST_F(StatusLayer, OtherAppsAreOfferedOnlyWhenTheConfigurationAllows) {
 
 TEST_F(StatusLayer, ScreenshotHidesTheControlsAndThePawsUntilItIsSaved) {
     startGame();
-    player.tap("btnShare");
-    EXPECT_TRUE(player.sees<ShareDialog>());
-    notifications::post(notice::kScreenShotStart);
     const auto controlsSeen = [&] {
         return player.sees("btnMenu") + player.sees("imgZoomButtonBg") + player.sees<MainCharaButton>();
     };
-    EXPECT_EQ(controlsSeen(), 0);
+    // Told after the stage's own observer, once it has hidden what the picture leaves out.
+    const int observer = 0;
+    std::optional<int> seenAtStart;
+    notifications::addObserver(&observer, notice::kScreenShotStart,
+                               [&](Ref*) { seenAtStart = controlsSeen(); });
+    player.tap("btnShare");
+    EXPECT_TRUE(player.sees<ShareDialog>());
     player.waitUntil([&] { return player.sees("imgCapture"); }, 1s);
+    notifications::removeObservers(&observer);
+    EXPECT_EQ(seenAtStart, 0);
     EXPECT_EQ(controlsSeen(), 3);
 }
 
