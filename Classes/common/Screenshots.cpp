@@ -42,6 +42,16 @@ void finishTrimming(bool saved) {
     CommonDialogCreator::createLayer(message::kScreenShotSaveFailed)->showPriority();
 }
 
+/// The part of a captured frame that its file keeps, logged: the picture may have come from a window that has
+/// been resized since.
+Rect keptPart(Size frame) {
+    const float ratio = frame.width / kDesignSize.width;
+    log("frameSize width:%f, height:%f", frame.width, frame.height);
+    log("比率 %f", ratio);
+    log("トリミング高さ:%f", frame.height - ratio * kKeptPoints);
+    return {0, 1, frame.width, std::floor(std::min(ratio * kKeptPoints, frame.height - 1))};
+}
+
 }  // namespace
 
 std::string Common::screenShotPath() { return files::writablePath() + kFileName; }
@@ -51,9 +61,12 @@ void Common::saveScreenShots() {
         notifications::post(notice::kScreenShotFinish);
         if (picture.pixels.empty()) return finishTrimming(false);
         CommonDialogCreator::createLayer(message::kScreenShotSave)->showPriority();
-        // Kept in memory for the crop, which takes its place in the file: one write rather than two.
-        textures::adopt(screenShotPath(), std::move(picture));
-        screenShotTrimming();
+        // The crop is cut from the capture in memory and takes its place in the file: one write rather than
+        // two, and the write starts at once.
+        const std::string path = screenShotPath();
+        textures::forget(path);
+        const Rect kept = keptPart({static_cast<float>(picture.width), static_cast<float>(picture.height)});
+        pngFiles::save(path, picture.part(kept), finishTrimming);
     });
 }
 
@@ -61,20 +74,12 @@ void Common::screenShotTrimming() {
     const std::string path = screenShotPath();
     const auto picture = Sprite::create(path);
     if (!picture->hasPicture()) return finishTrimming(false);
-
-    // The frame as it was captured: a window may have been resized since.
-    const auto [width, height] = picture->contentSize();
-    const float ratio = width / kDesignSize.width;
-    log("frameSize width:%f, height:%f", width, height);
-    log("比率 %f", ratio);
-    log("トリミング高さ:%f", height - ratio * kKeptPoints);
-
-    const float keptHeight = std::floor(std::min(ratio * kKeptPoints, height - 1));
-    picture->setTextureRect({0, 1, width, keptHeight});
+    const Rect kept = keptPart(picture->contentSize());
+    picture->setTextureRect(kept);
     picture->setAnchor({0, 0});
-    // The file does not hold the capture, so nothing else may show it.
+    // Dropped before the write, so that what shows the file next shows the crop.
     textures::forget(path);
-    renderToFile(*picture, static_cast<int>(width), static_cast<int>(keptHeight), path, finishTrimming);
+    renderToFile(*picture, static_cast<int>(kept.width), static_cast<int>(kept.height), path, finishTrimming);
 }
 
 void Common::saveScreenShot(float) {

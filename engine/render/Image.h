@@ -42,7 +42,10 @@ struct Image {
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     const std::uint32_t* row(int y) const { return pixels.data() + y * width; }
-    /// A PNG with alpha, made quickly rather than small.
+    /// A copy of the pixels within `area`, which lies inside the image, in whole pixels.
+    Image part(Rect area) const;
+    /// A PNG with alpha, made quickly rather than small: a large picture is deflated on the workers too, so
+    /// this is not for a worker's own job.
     std::string encodePng() const;
     /// Replaces the file in one step; false when it cannot be written or there are no pixels.
     bool savePng(const std::string& path) const;

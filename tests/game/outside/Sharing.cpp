@@ -161,6 +161,22 @@ TEST_F(Sharing, PlainCaptureGoesUncroppedToTheSavedTarget) {
     EXPECT_EQ(Image::load(Common::screenShotPath()).height, 1136);
 }
 
+TEST_F(Sharing, ACropOfTheFileAloneKeepsItsTopBelowTheFirstRow) {
+    startGame();
+    Image whole{640, 1136, Pixels(640 * 1136)};
+    for (int y = 0; y < whole.height; ++y)
+        std::fill_n(whole.pixels.begin() + y * whole.width, whole.width, 0xff000000 | (y * 2654435761u >> 8));
+    ASSERT_TRUE(whole.savePng(Common::screenShotPath()));
+    const int& finished = countPosts(notice::kScreenShotTrimmingFinish);
+    Common::screenShotTrimming();
+    host.stepFrames(3);
+    EXPECT_EQ(finished, 1);
+    const Image crop = Image::load(Common::screenShotPath());
+    ASSERT_EQ(crop.width, 640);
+    ASSERT_EQ(crop.height, 870);
+    EXPECT_TRUE(std::equal(crop.pixels.begin(), crop.pixels.end(), whole.pixels.begin() + whole.width));
+}
+
 TEST_F(Sharing, APictureHalfWrittenWhenTheGameWasKilledIsGoneAtTheNextLaunch) {
     startGame();
     openPreview();
