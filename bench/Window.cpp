@@ -14,6 +14,8 @@ namespace bench {
 namespace {
 
 constexpr double kLoadingSeconds = 3;
+/// Long enough for a frame's cost to take in what the cats happen to do, which varies from launch to launch.
+constexpr double kCostSeconds = 6;
 
 /// Leaves the game's save, as of now, where the real program finds it under the returned XDG_DATA_HOME.
 std::string handOverSave(Game& game, int stageNo = 1) {
@@ -99,7 +101,7 @@ double costOfFrame(const std::string& dataHome, const std::vector<std::string>& 
     Process process(MOSSBELL_GAME, dataHome, environment);
     process.awaitFrame();
     process.watch(kLoadingSeconds);
-    const Process::Activity playing = process.watch(2);
+    const Process::Activity playing = process.watch(kCostSeconds);
     return playing.percentOfCore * 10 / playing.framesPerSecond;
 }
 
