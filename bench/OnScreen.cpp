@@ -237,15 +237,37 @@ void measureStageSwitches(const std::map<int, std::string>& saves) {
     }
 }
 
+/// What runs that were killed left in the temporary folder: the copies of their saves, named by their pids.
+void removeLeftoversOfEndedRuns() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path())) {
+        const std::string name = entry.path().filename().string();
+        for (const std::string_view prefix : {"mossbell-run-", "mossbell-bench-"}) {
+            if (!name.starts_with(prefix)) continue;
+            const std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+            std::error_code error;
+            if (!pid.empty() && !fs::exists("/proc/" + pid)) fs::remove_all(entry.path(), error);
+        }
+    }
+}
+
 }  // namespace
 
 void addOnScreenBenchmarks(const std::function<std::string(int stageNo)>& prepareSave) {
-    static std::map<int, std::string> saves;
-    const auto prepared = [prepareSave] {
-        if (saves.empty()) {
-            for (int stageNo = 1; stageNo <= kStageCount; ++stageNo) saves[stageNo] = prepareSave(stageNo);
+    /// Made once for all the rows that need them, and removed when the benchmark ends.
+    struct Saves {
+        std::map<int, std::string> byStage;
+        ~Saves() {
+            for (const auto& [stageNo, path] : byStage) fs::remove_all(path);
         }
-        return saves;
+    };
+    static Saves saves;
+    removeLeftoversOfEndedRuns();
+    const auto prepared = [prepareSave] {
+        if (saves.byStage.empty()) {
+            for (int stageNo = 1; stageNo <= kStageCount; ++stageNo)
+                saves.byStage[stageNo] = prepareSave(stageNo);
+        }
+        return saves.byStage;
     };
     const auto once = [](std::function<void()> measure) {
         return [measure](benchmark::State& state) {

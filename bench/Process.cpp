@@ -17,6 +17,9 @@
 namespace bench {
 
 pid_t spawn(std::vector<std::string> words, const std::vector<std::pair<int, int>>& handedOver) {
+    // Ended with the benchmark however it ends, so that a run that was killed or failed leaves no X server,
+    // window manager or game behind. The program keeps the pid.
+    words.insert(words.begin(), {"setpriv", "--pdeathsig", "KILL", "--"});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
