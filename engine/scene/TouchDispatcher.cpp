@@ -61,9 +61,7 @@ void TouchDispatcher::advance(float seconds) {
 }
 
 Node* TouchDispatcher::swallowerAt(const Node::Children& roots, Vec2 location) {
-    Node::Children hit;
-    for (const auto& root : roots) collectHit(*root, location, hit);
-    return firstSwallower(hit);
+    return firstSwallower(hitAt(roots, location));
 }
 
 Node* TouchDispatcher::firstSwallower(const Node::Children& hit) {
@@ -76,8 +74,7 @@ bool TouchDispatcher::isSecondTapAt(const Node::Children& roots, Vec2 location) 
     if (!lastTap_) return false;
     const Vec2 away = location - lastTap_->location;
     if (std::hypot(away.x, away.y) >= kDoubleTapReach) return false;
-    Node::Children hit;
-    for (const auto& root : roots) collectHit(*root, location, hit);
+    const Node::Children hit = hitAt(roots, location);
     const Node* now = firstSwallower(hit);
     if (now == lastTap_->taker.get()) return false;
 
@@ -105,8 +102,7 @@ bool TouchDispatcher::canTake(const Node& node, HitMap::Mark mark) {
 void TouchDispatcher::offer(const Node::Children& roots) {
     const Vec2 location = touch_->start;
     const Touch began{location, location, location};
-    Node::Children hit;
-    for (const auto& root : roots) collectHit(*root, location, hit);
+    const Node::Children hit = hitAt(roots, location);
     taker_ = RefPtr(firstSwallower(hit));
     // All that a second touch may find, and what lies near it.
     before_ = HitMap(roots, location, 2 * kDoubleTapReach);
@@ -115,6 +111,12 @@ void TouchDispatcher::offer(const Node::Children& roots) {
         claimers_.push_back(node);
         if (node->touchMode() == TouchMode::Swallows) break;
     }
+}
+
+Node::Children TouchDispatcher::hitAt(const Node::Children& roots, Vec2 location) {
+    Node::Children hit;
+    for (const auto& root : roots) collectHit(*root, location, hit);
+    return hit;
 }
 
 void TouchDispatcher::collectHit(Node& node, Vec2 location, Node::Children& hit) {

@@ -42,6 +42,8 @@ private:
         float age = 0;
     };
 
+    /// The listening nodes that a touch there finds, in the order that they hear it.
+    static Node::Children hitAt(const Node::Children& roots, Vec2 location);
     static void collectHit(Node& node, Vec2 location, Node::Children& hit);
     static Node* firstSwallower(const Node::Children& hit);
     /// Whether the marked node lies in that tree, shown and ready to take touches.
