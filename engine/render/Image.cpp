@@ -52,10 +52,14 @@ struct Strip {
     std::string deflated;
     /// Of the strip's rows in the file.
     uLong adler = 0;
-    std::size_t length = 0;
 };
 
 std::size_t rowBytesOf(const Image& image) { return 1 + static_cast<std::size_t>(image.width) * 4; }
+
+/// How many bytes of the file's rows the strip holds.
+std::size_t bytesOf(const Image& image, const Strip& strip) {
+    return rowBytesOf(image) * static_cast<std::size_t>(strip.endRow - strip.firstRow);
+}
 
 /// Fills in the strip's rows of the file and deflates them at the fastest level, which a player waiting for
 /// a screenshot wants, and which still makes a game's flat colours small. Unless it is the last, the strip
@@ -63,7 +67,7 @@ std::size_t rowBytesOf(const Image& image) { return 1 + static_cast<std::size_t>
 void deflateStrip(const Image& image, Strip& strip, bool last) {
     // Each row is its filter byte, none, and its pixels as R, G, B, A: in memory, a pixel with its red and
     // its blue changing places.
-    std::string rows(rowBytesOf(image) * static_cast<std::size_t>(strip.endRow - strip.firstRow), '\0');
+    std::string rows(bytesOf(image, strip), '\0');
     char* out = rows.data();
     for (int y = strip.firstRow; y < strip.endRow; ++y) {
         ++out;
@@ -92,7 +96,6 @@ void deflateStrip(const Image& image, Strip& strip, bool last) {
     strip.deflated.resize(stream.total_out);
     strip.adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.data()),
                           static_cast<uInt>(rows.size()));
-    strip.length = rows.size();
 }
 
 /// The zlib stream of the picture's rows. A large picture is deflated in strips at once, on the workers and
@@ -130,7 +133,7 @@ std::string deflatedRows(const Image& image) {
     uLong adler = strips[0].adler;
     for (const Strip& strip : strips) {
         if (&strip != &strips[0])
-            adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.length));
+            adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(bytesOf(image, strip)));
         stream += strip.deflated;
     }
     appendBigEndian(stream, static_cast<std::uint32_t>(adler));
