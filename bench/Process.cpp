@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,25 +15,12 @@
 
 namespace bench {
 
-pid_t spawn(std::vector<std::string> words, const std::vector<std::pair<int, int>>& handedOver) {
+pid_t spawn(std::vector<std::string> words, const spawned::HandedOver& handedOver) {
     // Ended with the benchmark however it ends, so that a run that was killed or failed leaves no X server,
     // window manager or game behind. The program keeps the pid.
     words.insert(words.begin(), {"setpriv", "--pdeathsig", "KILL", "--"});
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (const auto& [ours, theirs] : handedOver) posix_spawn_file_actions_adddup2(&actions, ours, theirs);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawned::spawnProgram(std::move(words), {}, spawned::Output::Shown, handedOver);
     for (const auto& [ours, theirs] : handedOver) close(ours);
-    if (error != 0) {
-        std::string command;
-        for (const std::string& word : words) command += (command.empty() ? "" : " ") + word;
-        throw std::runtime_error("cannot start " + command);
-    }
     return pid;
 }
 

@@ -3,14 +3,15 @@
 #include <sys/types.h>
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "tests/support/Spawned.h"
 
 namespace bench {
 
 /// Starts the program that the first word names, found on PATH, with the other words as its arguments. Each
 /// pair hands a file descriptor of this process to it under another number; this process closes its own.
-pid_t spawn(std::vector<std::string> words, const std::vector<std::pair<int, int>>& handedOver = {});
+pid_t spawn(std::vector<std::string> words, const spawned::HandedOver& handedOver = {});
 
 /// A program with a window on the display, whose frames are counted. It is killed when this ends.
 class Process {

@@ -21,7 +21,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-pid_t spawnProgram(std::vector<std::string> arguments, const Settings& settings, Output output) {
+pid_t spawnProgram(std::vector<std::string> arguments, const Settings& settings, Output output,
+                   const HandedOver& handedOver) {
     std::vector<std::string> environment;
     // Ahead of this process's own, so that they are the ones that are found.
     for (const auto& [name, value] : settings) environment.push_back(name + "=" + value);
@@ -30,11 +31,16 @@ pid_t spawnProgram(std::vector<std::string> arguments, const Settings& settings,
     posix_spawn_file_actions_init(&actions);
     if (output == Output::Hidden)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    for (const auto& [ours, theirs] : handedOver) posix_spawn_file_actions_adddup2(&actions, ours, theirs);
     pid_t child = 0;
     const int failed = posix_spawnp(&child, arguments.front().c_str(), &actions, nullptr,
                                     pointers(arguments).data(), pointers(environment).data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error("cannot start " + arguments.front());
+    if (failed) {
+        std::string command;
+        for (const std::string& word : arguments) command += (command.empty() ? "" : " ") + word;
+        throw std::runtime_error("cannot start " + command);
+    }
     return child;
 }
 
