@@ -35,12 +35,12 @@ constexpr auto kSettling = 700ms;
 constexpr auto kStageSettling = 1500ms;
 constexpr double kWalkMilliseconds = 200;
 constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr std::string_view kRunFolderPrefix = "mossbell-bench-";
 
 /// Each run starts from a copy of the prepared save, so that no run sees what an earlier one left.
 class DataHome {
 public:
-    DataHome(const std::string& prepared)
-        : path_(fs::temp_directory_path() / ("mossbell-run-" + std::to_string(getpid()))) {
+    DataHome(const std::string& prepared) : path_(folderOfThisRun("run")) {
         fs::remove_all(path_);
         fs::copy(prepared, path_, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
@@ -237,20 +237,24 @@ void measureStageSwitches(const std::map<int, std::string>& saves) {
     }
 }
 
-/// What runs that were killed left in the temporary folder: the copies of their saves, named by their pids.
+/// What runs that were killed left in the temporary folder.
 void removeLeftoversOfEndedRuns() {
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path())) {
         const std::string name = entry.path().filename().string();
-        for (const std::string_view prefix : {"mossbell-run-", "mossbell-bench-"}) {
-            if (!name.starts_with(prefix)) continue;
-            const std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-            std::error_code error;
-            if (!pid.empty() && !fs::exists("/proc/" + pid)) fs::remove_all(entry.path(), error);
-        }
+        if (!name.starts_with(kRunFolderPrefix)) continue;
+        const std::size_t from = kRunFolderPrefix.size();
+        const std::string pid = name.substr(from, name.find('-', from) - from);
+        std::error_code error;
+        if (!pid.empty() && !fs::exists("/proc/" + pid)) fs::remove_all(entry.path(), error);
     }
 }
 
 }  // namespace
+
+fs::path folderOfThisRun(const std::string& name) {
+    return fs::temp_directory_path() /
+           (std::string(kRunFolderPrefix) + std::to_string(getpid()) + "-" + name);
+}
 
 void addOnScreenBenchmarks(const std::function<std::string(int stageNo)>& prepareSave) {
     /// Made once for all the rows that need them, and removed when the benchmark ends.

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -167,9 +166,7 @@ void measurePlaying(benchmark::State& state) {
 
 /// Every download package installed, as the game installs them, and the save left on that stage.
 std::string prepareSave(int stageNo) {
-    // Of this run alone, so that two runs at once do not share them.
-    const auto kept = std::filesystem::temp_directory_path() /
-                      ("mossbell-bench-" + std::to_string(getpid()) + "-stage-" + std::to_string(stageNo));
+    const auto kept = folderOfThisRun("stage-" + std::to_string(stageNo));
     std::filesystem::remove_all(kept);
     Game game;
     game.installPackages(common::Common::checkDownloadFile());
